@@ -1,0 +1,10 @@
+#pragma once
+
+namespace bm {
+
+// The full-width form of one character: space to the ideographic space, ASCII ! to ~ to the
+// full-width forms, half-width katakana and voicing marks to their full-width forms; anything
+// else unchanged. One character at a time, so a kana and a following voicing mark stay two.
+char16_t ToFullWidth(char16_t c);
+
+}  // namespace bm
