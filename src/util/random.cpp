@@ -43,9 +43,10 @@ int RandomIndex(RandomGenerator& random, int n) {
 }
 
 bool ChancePercent(RandomGenerator& random, int p) {
-    const int r = static_cast<int>(random.Draw() * 1000) + 1;
-    return (p * r) % 100 < p;
+    return ChanceForRoll(p, static_cast<int>(random.Draw() * 1000) + 1);
 }
+
+bool ChanceForRoll(int p, int r) { return (p * r) % 100 < p; }
 
 std::u16string DistinctColumns(RandomGenerator& random, int max, int k) {
     k = std::min(k, max + 1);

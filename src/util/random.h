@@ -32,6 +32,8 @@ int RandomUpTo(RandomGenerator& random, int n);
 int RandomIndex(RandomGenerator& random, int n);
 // True with p percent: r = 1 + whole part of draw x 1000, true when (p x r) mod 100 < p.
 bool ChancePercent(RandomGenerator& random, int p);
+// The verdict of ChancePercent for the roll r (1 to 1000).
+bool ChanceForRoll(int p, int r);
 // k different column numbers from 0 to max in the order drawn, each with two digits, joined by
 // ",": "03,00,04". k is capped at max + 1 so that the search for a free column always ends.
 std::u16string DistinctColumns(RandomGenerator& random, int max, int k);
