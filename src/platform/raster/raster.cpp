@@ -2,9 +2,26 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace bm {
 namespace {
+
+// One row of a block copy; the switch stays outside the pixel loop so that each loop vectorises.
+void CombineRow(std::uint32_t* out, const std::uint32_t* in, int count, RasterOp op) {
+    switch (op) {
+        case RasterOp::SrcCopy: std::copy_n(in, count, out); return;
+        case RasterOp::SrcAnd:
+            for (int i = 0; i < count; ++i) out[i] &= in[i];
+            return;
+        case RasterOp::SrcInvert:
+            for (int i = 0; i < count; ++i) out[i] ^= in[i];
+            return;
+        case RasterOp::NotSrcCopy:
+            for (int i = 0; i < count; ++i) out[i] = ~in[i] & 0xFFFFFF;
+            return;
+    }
+}
 
 Color Combine(Color target, Color source, RasterOp op) {
     switch (op) {
@@ -28,8 +45,7 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
         const int srcY = sy + rows.skipped + j;
         std::uint32_t* out = dst.Row(rows.start + j) + cols.start;
         if (rowsInsideSource && srcY >= 0 && srcY < src.Height()) {
-            const std::uint32_t* in = src.Row(srcY) + srcX;
-            for (int i = 0; i < cols.length; ++i) out[i] = Combine(out[i], in[i], op);
+            CombineRow(out, src.Row(srcY) + srcX, cols.length, op);
         } else {
             for (int i = 0; i < cols.length; ++i) out[i] = Combine(out[i], src.Pixel(srcX + i, srcY), op);
         }
@@ -44,12 +60,12 @@ void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
     auto sourceOf = [](int i, int from, int to) {
         return static_cast<int>((2LL * i + 1) * from / (2LL * to));
     };
+    std::vector<int> srcXs(static_cast<std::size_t>(cols.length));
+    for (int i = 0; i < cols.length; ++i) srcXs[i] = sx + sourceOf(cols.skipped + i, sw, dw);
     for (int j = 0; j < rows.length; ++j) {
         const int srcY = sy + sourceOf(rows.skipped + j, sh, dh);
         std::uint32_t* out = dst.Row(rows.start + j) + cols.start;
-        for (int i = 0; i < cols.length; ++i) {
-            out[i] = src.Pixel(sx + sourceOf(cols.skipped + i, sw, dw), srcY);
-        }
+        for (int i = 0; i < cols.length; ++i) out[i] = src.Pixel(srcXs[i], srcY);
     }
 }
 
