@@ -1,0 +1,89 @@
+// The picture store with the real block sheets: the break strips and their rebuilds.
+#include "graphics/frm_pic.h"
+
+#include <gtest/gtest.h>
+
+namespace bm {
+namespace {
+
+int NearestCubeLevel(int channel) {
+    return (channel + 25) / 51 * 51;
+}
+
+bool CellIsBlack(const Surface& s, int x0, int y0) {
+    for (int y = y0; y < y0 + 48; ++y) {
+        for (int x = x0; x < x0 + 96; ++x) {
+            if (s.Pixel(x, y) != kBlack) return false;
+        }
+    }
+    return true;
+}
+
+TEST(FrmPic, LoadsTheSheetsAndHasOnlyStripZeroBeforeTheFirstBuild) {
+    const frmPic pic;
+    for (int set = 0; set < 3; ++set) {
+        EXPECT_EQ(pic.PicBlock(set).Width(), 1056);
+        EXPECT_EQ(pic.PicBlock(set).Height(), 144);
+    }
+    EXPECT_EQ(pic.PicEnd().Width(), 330);
+    EXPECT_EQ(pic.PicEnd().Height(), 54);
+    EXPECT_EQ(pic.PicFadeCount(), 1);
+    EXPECT_EQ(pic.FadeBuiltFor(), 0);
+}
+
+class StripsTest : public testing::TestWithParam<int> {};
+
+TEST_P(StripsTest, FramesFollowTheHoverCellOfTheSheet) {
+    const int set = GetParam();
+    frmPic pic;
+    pic.myMakeFade(set);
+    ASSERT_EQ(pic.PicFadeCount(), 12);
+    const Surface& sheet = pic.PicBlock(set);
+    for (int v = 0; v < 12; ++v) {
+        SCOPED_TRACE(v);
+        const Surface& strip = pic.PicFade(v);
+        ASSERT_EQ(strip.Width(), 1152);
+        ASSERT_EQ(strip.Height(), 48);
+        EXPECT_TRUE(CellIsBlack(strip, 96 * 11, 0));
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 0; x < 96; ++x) {
+                const Color hover = sheet.Pixel(96 * v + x, 48 + y);
+                ASSERT_EQ(strip.Pixel(x, y), hover);
+                const Color reduced =
+                    Rgb(NearestCubeLevel(RedOf(hover)), NearestCubeLevel(GreenOf(hover)),
+                        NearestCubeLevel(BlueOf(hover)));
+                ASSERT_EQ(strip.Pixel(96 + x, y), reduced);
+            }
+        }
+    }
+    for (int frame = 0; frame < 12; ++frame)
+        EXPECT_TRUE(CellIsBlack(pic.PicFade(0), 96 * frame, 0));
+    for (int frame = 0; frame < 12; ++frame)
+        EXPECT_TRUE(CellIsBlack(pic.PicFade(11), 96 * frame, 0));
+    EXPECT_FALSE(CellIsBlack(pic.PicFade(1), 96 * 10, 0));  // the last shown frame is still visible
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySet, StripsTest, testing::Values(0, 1, 2));
+
+TEST(FrmPic, RebuildsOnlyWhenTheSetChanges) {
+    frmPic pic;
+    pic.myMakeFade(0);
+    EXPECT_EQ(pic.FadeBuiltFor(), 1);
+    EXPECT_EQ(pic.StripsBuilt(), 12);
+    const Surface before = pic.PicFade(3);
+
+    pic.myMakeFade(0);
+    EXPECT_EQ(pic.StripsBuilt(), 12);
+
+    pic.myMakeFade(2);
+    EXPECT_EQ(pic.FadeBuiltFor(), 3);
+    EXPECT_EQ(pic.StripsBuilt(), 24);
+    EXPECT_NE(pic.PicFade(3), before);
+
+    pic.myMakeFade(0);
+    EXPECT_EQ(pic.StripsBuilt(), 36);
+    EXPECT_EQ(pic.PicFade(3), before);
+}
+
+}  // namespace
+}  // namespace bm
