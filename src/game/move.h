@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/board.h"
+#include "game/cheer_words.h"
+#include "game/game_state.h"
+#include "game/judgement.h"
+
+namespace bm {
+
+// The steps of a press on the board, in the order a window runs them (it draws in between):
+//
+//   cell = PressedCell(state, x, y)            nothing more when empty
+//   columns = EqualBlocksInRow(state, *cell)   not a move when fewer than two
+//   for each column, k = 1, 2, ...:            sound, break animation
+//       BreakBlock(state, {column, row}, k)    score bar redraw
+//       if BoardCleared(state): the clear sequence below, then the move ends
+//   MapRefresh(state); JudgeAndLock(state)     board redraw, stamp a lost position
+//
+// The clear sequence: MapRefresh, JudgeAndLock (an empty board is never lost), old =
+// CountClear, GameClear (praise, 2 s), a wait of 0.5 s, Ending when EndingDue(state, old),
+// NextLevel.
+
+// The cell under pixel (x, y) of the board surface when the press counts: the board is not
+// locked, the cell is right of the board's left edge less 95 pixels (the column is truncated
+// toward zero), and it holds a block.
+std::optional<Cell> PressedCell(const GameState& state, int x, int y);
+
+// The columns, left to right, whose block in the cell's row equals the cell's block; the cell's
+// own column is among them.
+std::vector<int> EqualBlocksInRow(const GameState& state, Cell cell);
+
+// One broken block: counts the attempt at its first break, empties the cell, and adds k (its
+// place in the move, from 1) to Score; raises the level's best score when exceeded and stamps
+// the last play.
+void BreakBlock(GameState& state, Cell cell, int k);
+
+bool BoardCleared(const GameState& state);
+
+// The fall: every block above an empty cell drops one row (one pass from the bottom up, which
+// is enough since a move empties cells of one row only).
+void MapRefresh(GameState& state);
+
+// Adds one clear to the current level's record and returns the count before.
+int CountClear(GameState& state);
+
+// The praise of a clear: three words drawn from the game's generator; the board stays locked
+// until the next level is built.
+CheerWordChoice GameClear(GameState& state);
+
+// The ending comes with the first clear of the last uncleared level among 1 to 500, unless some
+// level above 500 stands at exactly one clear.
+bool EndingDue(const GameState& state, int oldClearCount);
+
+// After the ending screen: levels 501 to 999 open.
+void Ending(GameState& state);
+
+// What a whole press did, for callers that need no drawing in between.
+struct PressOutcome {
+    int broken = 0;                     // blocks broken
+    bool cleared = false;               // the board was emptied and the next level built
+    bool ending = false;                // the ending came with this clear
+    std::optional<Judgement> judgement; // the last judgement made, if any
+};
+
+// A whole press at pixel (x, y), clear sequence included; waits take no time.
+PressOutcome ApplyPress(GameState& state, int x, int y);
+
+}  // namespace bm

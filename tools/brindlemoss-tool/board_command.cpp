@@ -1,0 +1,120 @@
+// board: builds a level, applies presses and prints the resulting state as JSON.
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "command.h"
+#include "game/level.h"
+#include "game/move.h"
+#include "records/records_file.h"
+
+namespace bm::tool {
+namespace {
+
+struct Press {
+    int x = 0;
+    int y = 0;
+};
+
+struct BoardArguments {
+    std::optional<std::string> recordsIn;
+    std::optional<std::string> recordsOut;
+    int level = 0;
+    std::vector<Press> presses;
+};
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+std::optional<Press> ParsePress(std::string_view text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const std::optional<int> x = ParseInt(text.substr(0, comma));
+    const std::optional<int> y = ParseInt(text.substr(comma + 1));
+    if (!x || !y) return std::nullopt;
+    return Press{*x, *y};
+}
+
+// Fills `parsed`, or returns the one-line complaint.
+std::optional<std::string> ParseArguments(std::span<const std::string> args, BoardArguments& parsed) {
+    std::size_t i = 0;
+    for (; i < args.size() && args[i].starts_with("--"); i += 2) {
+        if (i + 1 >= args.size()) return args[i] + " needs a file name";
+        if (args[i] == "--records-in") {
+            parsed.recordsIn = args[i + 1];
+        } else if (args[i] == "--records-out") {
+            parsed.recordsOut = args[i + 1];
+        } else {
+            return "unknown option " + args[i];
+        }
+    }
+    if (i >= args.size()) return std::string("board needs a LEVEL");
+    const std::optional<int> level = ParseInt(args[i]);
+    if (!level) return "LEVEL is not a whole number: " + args[i];
+    parsed.level = *level;
+    for (++i; i < args.size(); ++i) {
+        const std::optional<Press> press = ParsePress(args[i]);
+        if (!press) return "a press is X,Y in whole pixels, not " + args[i];
+        parsed.presses.push_back(*press);
+    }
+    return std::nullopt;
+}
+
+std::string ToJson(const GameState& state, const Judgement& judgement) {
+    std::string json = "{\"level\":" + std::to_string(state.CurrentLevel) +
+                       ",\"max_column\":" + std::to_string(state.MaxColumn) +
+                       ",\"board_left\":" + std::to_string(state.BoardLeft) +
+                       ",\"block_set\":" + std::to_string(state.BlockSet) +
+                       ",\"blocks_left\":" + std::to_string(state.BlocksLeft) +
+                       ",\"score\":" + std::to_string(state.Score) +
+                       ",\"locked\":" + (state.BoardLocked ? "true" : "false") +
+                       ",\"bonus_level_count\":" + std::to_string(state.BonusLevelCount) +
+                       ",\"doomed\":[";
+    for (std::size_t i = 0; i < judgement.DoomedCells.size(); ++i) {
+        const Cell cell = judgement.DoomedCells[i];
+        json += (i ? ",[" : "[") + std::to_string(cell.column) + ',' + std::to_string(cell.row) + ']';
+    }
+    json += "],\"board\":[";
+    for (int row = 0; row < kBoardRows; ++row) {
+        json += row ? ",[" : "[";
+        for (int column = 0; column < kBoardColumns; ++column) {
+            json += (column ? "," : "") + std::to_string(state.Board.At(row, column));
+        }
+        json += ']';
+    }
+    return json + "]}";
+}
+
+int RunBoard(std::span<const std::string> args) {
+    BoardArguments parsed;
+    if (const std::optional<std::string> complaint = ParseArguments(args, parsed)) {
+        return UsageError(*complaint);
+    }
+    GameState state;
+    if (parsed.recordsIn) state.BonusLevelCount = LoadRecords(*parsed.recordsIn, state.RecordTable);
+    state.CurrentLevel = parsed.level;
+    Judgement judgement = MakeMap(state);
+    for (const Press& press : parsed.presses) {
+        PressOutcome outcome = ApplyPress(state, press.x, press.y);
+        if (outcome.judgement) judgement = std::move(*outcome.judgement);
+    }
+    if (parsed.recordsOut &&
+        !SaveRecords(*parsed.recordsOut, state.RecordTable, state.BonusLevelCount)) {
+        std::fprintf(stderr, "brindlemoss-tool: cannot write %s\n", parsed.recordsOut->c_str());
+        return 1;
+    }
+    std::printf("%s\n", ToJson(state, judgement).c_str());
+    return 0;
+}
+
+const CommandRegistration kBoard{"board", "board [--records-in FILE] [--records-out FILE] LEVEL [X,Y ...]",
+                                 RunBoard};
+
+}  // namespace
+}  // namespace bm::tool
