@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "records/records_file.h"
+
+namespace bm {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for each test, removed afterwards.
+class RecordsFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "bm-records-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        file_ = folder_ / kRecordsFileName;
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    void WriteFile(const std::string& bytes) { std::ofstream(file_, std::ios::binary) << bytes; }
+    std::string ReadFile() const {
+        std::ifstream in(file_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    int FilesInFolder() const {
+        return static_cast<int>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
+    }
+
+    fs::path folder_;
+    fs::path file_;
+};
+
+TEST_F(RecordsFolder, MissingFileLeavesRecordsAtZeroAndLevelsLocked) {
+    RecordTable table;
+    EXPECT_EQ(LoadRecords(file_, table), 0);
+    EXPECT_EQ(table, RecordTable{});
+}
+
+TEST_F(RecordsFolder, FileWithEveryRegularLevelClearedOpensBonusLevels) {
+    RecordTable cleared;
+    for (int level = 1; level <= kRegularLevels; ++level) cleared[level].ClearCount = 1;
+    WriteFile(FormatRecords(cleared, 0));
+
+    RecordTable table;
+    const int bonus = LoadRecords(file_, table);
+    EXPECT_EQ(bonus, kBonusLevels);
+    ASSERT_TRUE(SaveRecords(file_, table, bonus));
+    RecordTable reread;
+    EXPECT_EQ(LoadRecords(file_, reread), kBonusLevels);
+    EXPECT_TRUE(ReadFile().ends_with("\r\n999,0,0,0,0,,\r\n"));
+}
+
+TEST_F(RecordsFolder, SaveReplacesTheFileAndLeavesNothingElse) {
+    WriteFile("old contents");
+    RecordTable table;
+    table[4] = {1, 10, u"2026/12/13(日) 18:44:31", u"2026/12/13(日) 18:45:00", 2};
+    ASSERT_TRUE(SaveRecords(file_, table, 0));
+    EXPECT_EQ(ReadFile(), FormatRecords(table, 0));
+    EXPECT_EQ(FilesInFolder(), 1);
+
+    RecordTable reread;
+    LoadRecords(file_, reread);
+    EXPECT_EQ(reread, table);
+}
+
+TEST_F(RecordsFolder, SaveIntoMissingFolderFails) {
+    EXPECT_FALSE(SaveRecords(folder_ / "missing" / kRecordsFileName, RecordTable{}, 0));
+}
+
+enum class Step { kOpen, kWriteHalfway, kSync, kClose, kRename };
+
+// Lets every system call through except the chosen step, which fails as the disk would.
+class FailingOps : public FileOps {
+public:
+    explicit FailingOps(Step step) : step_(step) {}
+
+    int Open(const char* path, int flags, mode_t mode) override {
+        if (step_ == Step::kOpen) return Fail(-1);
+        return FileOps::Open(path, flags, mode);
+    }
+    ssize_t Write(int fd, const void* data, std::size_t size) override {
+        if (step_ != Step::kWriteHalfway) return FileOps::Write(fd, data, size);
+        if (writes_++ > 0) return Fail(-1);
+        return FileOps::Write(fd, data, size / 2);  // half the bytes reach the file, then the disk is full
+    }
+    int Sync(int fd) override { return step_ == Step::kSync ? Fail(-1) : FileOps::Sync(fd); }
+    int Close(int fd) override {
+        const int result = FileOps::Close(fd);  // the descriptor is gone either way
+        return step_ == Step::kClose ? Fail(-1) : result;
+    }
+    int Rename(const char* from, const char* to) override {
+        return step_ == Step::kRename ? Fail(-1) : FileOps::Rename(from, to);
+    }
+
+private:
+    static int Fail(int result) {
+        errno = EIO;
+        return result;
+    }
+
+    Step step_;
+    int writes_ = 0;
+};
+
+class FailedSave : public RecordsFolder, public testing::WithParamInterface<Step> {};
+
+TEST_P(FailedSave, KeepsTheOldFile) {
+    const std::string old = "1,5,1,1,30,,\r\n";
+    WriteFile(old);
+    RecordTable table;
+    table[1].PlayCount = 6;
+    FailingOps ops(GetParam());
+    EXPECT_FALSE(SaveRecords(file_, table, 0, ops));
+    EXPECT_EQ(ReadFile(), old);
+    EXPECT_EQ(FilesInFolder(), 1) << "the temporary file was left behind";
+}
+
+std::string StepName(const testing::TestParamInfo<Step>& info) {
+    switch (info.param) {
+        case Step::kOpen: return "Open";
+        case Step::kWriteHalfway: return "WriteHalfway";
+        case Step::kSync: return "Sync";
+        case Step::kClose: return "Close";
+        case Step::kRename: return "Rename";
+    }
+    return "Unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, FailedSave,
+                         testing::Values(Step::kOpen, Step::kWriteHalfway, Step::kSync,
+                                         Step::kClose, Step::kRename),
+                         StepName);
+
+}  // namespace
+}  // namespace bm
