@@ -68,6 +68,11 @@ void UCFont::Init() {
     }
 }
 
+char16_t UCFont::DrawnForm(char16_t c) {
+    c = ToFullWidth(ToUpperCase(c));
+    return c == u'ー' ? u'－' : c;  // no glyph of its own: the dash stands in
+}
+
 std::optional<int> UCFont::GlyphIndex(char16_t c) const {
     auto found = firstPosition_.find(c);
     if (found == firstPosition_.end()) return std::nullopt;
@@ -97,11 +102,10 @@ void UCFont::FontWrite(Surface& TgetHdc, std::u16string_view dStr, std::int32_t 
     int drawn = 0;
     Color transparent = kBlack;
     for (char16_t c : dStr) {
-        c = ToFullWidth(ToUpperCase(c));
+        c = DrawnForm(c);
         if (const auto code = kColorCodes.find(c); code != std::u16string_view::npos) {
             swatch = static_cast<int>(code);
         }
-        if (c == u'ー') c = u'－';  // the long-vowel mark is drawn with the dash glyph
         if (c == text::kShiftMark) shift += kShiftStep;
         const auto glyph = GlyphIndex(c);
         if (!glyph) continue;

@@ -45,6 +45,9 @@ class UCFont {
     void WriteFace(Surface& TgetHdc, std::int32_t CharaNum, std::int32_t Ptn, std::int32_t x,
                    std::int32_t y) const;
 
+    // The character whose glyph FontWrite draws for c: upper case, full width, and the long
+    // vowel mark drawn as the dash.
+    static char16_t DrawnForm(char16_t c);
     // The catalogue position of a character's glyph, if it has one.
     std::optional<int> GlyphIndex(char16_t c) const;
     const std::u16string& Catalogue() const { return UcFontString; }

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "text/uc_font.h"
-#include "util/full_width.h"
 
 namespace bm {
 namespace {
@@ -101,9 +100,8 @@ TEST_F(CatalogueTest, EveryCharacterTheGameDrawsHasAGlyph) {
     };
     for (std::u16string_view text : texts) {
         for (char16_t c : font_->GetTextNatural(std::u16string(text))) {
-            char16_t drawn = ToFullWidth(c);
-            if (drawn == u'ー') drawn = u'－';
-            EXPECT_TRUE(font_->GlyphIndex(drawn)) << "no glyph for U+" << std::hex << int(c);
+            EXPECT_TRUE(font_->GlyphIndex(UCFont::DrawnForm(c)))
+                << "no glyph for U+" << std::hex << int(c);
         }
     }
 }

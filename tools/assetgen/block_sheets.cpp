@@ -24,7 +24,7 @@ void HoverCell(cairo_t* cr, cairo_surface_t* art) {
         PaintLayer(cr, art, 0, 0, 0.35);
     }
     RoundedRectangle(cr, 1.5, 1.5, kBlockWidth - 3, kBlockHeight - 3, 6);
-    cairo_set_source_rgba(cr, 1.0, 1.0, 0.85, 0.95);
+    cairo_set_source_rgba(cr, 1.0, 0.86, 0.35, 1.0);
     cairo_set_line_width(cr, 2.0);
     cairo_stroke(cr);
 }

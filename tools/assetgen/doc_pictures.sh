@@ -12,10 +12,10 @@ mkdir -p docs
 convert assets/blocks0.png \
   \( assets/blocks1.png -background black -gravity north -splice 0x8 \) \
   \( assets/blocks2.png -background black -gravity north -splice 0x8 \) \
-  -append docs/blocks.png
+  -append -define png:exclude-chunk=date,time docs/blocks.png
 
 "$tool" render-text "$work/stamp.png" 'Ⅱ手づまり' 0 0 2 2 96
 "$tool" render-text "$work/cheer.png" 'Ⅲすごい!Ⅳみごと Ⅴ次の面へ!' 0 0
 "$tool" render-text "$work/score.png" 'レベル:Ⅱ  1Σ　挑戦回数:Ⅴ 45Σ　記録:Ⅲ789' 0 0 0.5 0.5 24
 convert \( "$work/stamp.png" -crop 768x100+0+0 \) \( "$work/cheer.png" -crop 768x52+0+0 \) \
-  \( "$work/score.png" -crop 768x28+0+0 \) +repage -append docs/glyphs-sample.png
+  \( "$work/score.png" -crop 768x28+0+0 \) +repage -append -define png:exclude-chunk=date,time docs/glyphs-sample.png
