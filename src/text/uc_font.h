@@ -52,8 +52,6 @@ class UCFont {
     std::optional<int> GlyphIndex(char16_t c) const;
     const std::u16string& Catalogue() const { return UcFontString; }
     const std::vector<GlyphRect>& Cells() const { return GlyphCells; }
-    // The work area and swatches, as the last FontWrite left them.
-    const Surface& Swatches() const { return PicColors; }
 
     static Surface Emblem();
 
