@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/font.h"
+#include "platform/geometry.h"
+#include "platform/pointer.h"
+
+namespace bm {
+
+class Window;
+
+// One input happening, as a backend reports it to the window system.
+struct InputEvent {
+    enum class Kind { PointerMove, PointerDown, PointerUp, KeyDown, KeyUp, Character, Quit };
+    Kind kind = Kind::PointerMove;
+    Window* window = nullptr;  // the window it happened in (none for Quit)
+    int x = 0;                 // pointer position in that window's pixels
+    int y = 0;
+    int button = 0;            // Down/Up: the button; Move: every button held
+    int shift = 0;             // ShiftMask
+    int keyCode = 0;           // KeyDown/KeyUp: the virtual key number
+    int character = 0;         // Character: its code page 932 code (0x82A0 for "あ")
+    std::int64_t timeMs = 0;   // the millisecond counter when it happened
+};
+
+class EventSink {
+public:
+    virtual void Deliver(const InputEvent& event) = 0;
+
+protected:
+    ~EventSink() = default;
+};
+
+// The local date and time; weekday 0 is Sunday.
+struct LocalDateTime {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int weekday = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+struct DisplayMode {
+    int width = 0;
+    int height = 0;
+    int bitsPerPixel = 0;
+    int refreshRate = 0;
+    bool operator==(const DisplayMode&) const = default;
+};
+
+enum class MessageIcon { None, Information, Question, Warning, Error };
+
+// What the window framework needs from the operating system. Two implementations: SDL2 for the
+// game, headless for tests and the developer tool; the executable picks one by what it links.
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Windows. The framework composes each window's screen image; the backend only shows it.
+    virtual void ShowWindow(Window& window) = 0;
+    virtual void HideWindow(Window& window) = 0;
+    // The window's position, size or caption changed.
+    virtual void WindowChanged(Window& window) = 0;
+    // This area of the window's screen image changed.
+    virtual void Present(Window& window, const Rect& area) = 0;
+    // The pointer image to show over the window; `image` is set for PointerShape::Custom.
+    virtual void SetPointer(Window& window, PointerShape shape, const PointerImage* image) = 0;
+    // An element holds the pointer capture (or no longer does): deliver pointer events from
+    // outside the windows too.
+    virtual void CaptureChanged(bool held) = 0;
+    // The desktop's rectangle.
+    virtual Rect Desktop() const = 0;
+    // The interactive move: the window follows the pointer until the buttons are released.
+    virtual void DragWindow(Window& window) = 0;
+    // A modal Yes/No question; true for Yes. Input made meanwhile is dropped.
+    virtual bool AskYesNo(Window* owner, std::u16string_view title, std::u16string_view text,
+                          MessageIcon icon) = 0;
+
+    // Waits up to timeoutMs (negative: without limit) for input, then delivers everything that
+    // is pending to the sink. Uses no processor time while it waits.
+    virtual void WaitEvents(int timeoutMs, EventSink& sink) = 0;
+    // Whether the pointer button (mask bit) is held now.
+    virtual bool ButtonHeld(int button) = 0;
+
+    // Services.
+    virtual HighResClock& Clock() = 0;
+    virtual LocalDateTime LocalTime() = 0;
+    virtual const FontEngine& Fonts() = 0;
+    // Starts playing a wave file image and returns at once; while an earlier sound still plays
+    // the request is dropped. The bytes are kept until the playback has ended.
+    virtual void PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wave) = 0;
+    // The display modes of the primary display in the system's order, and the one in force.
+    virtual std::vector<DisplayMode> DisplayModes() = 0;
+    virtual DisplayMode CurrentDisplayMode() = 0;
+};
+
+}  // namespace bm

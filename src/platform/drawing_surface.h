@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "platform/element.h"
+#include "platform/font.h"
+
+namespace bm {
+
+// A drawing surface with a persistent image: drawing goes into Image() and stays there; the
+// screen shows it after Refresh(). DrawOnScreen() instead draws straight onto the screen, leaving
+// the persistent image untouched; what it drew shows until the next Refresh().
+class DrawingSurface : public Element {
+public:
+    Surface& Image() { return image_; }
+    const Surface& Image() const { return image_; }
+
+    // The colour a clear fills the image with. Setting it does not clear.
+    Color BackColor() const { return backColor_; }
+    void SetBackColor(Color color) { backColor_ = color; }
+    // The colour of text drawn on the surface.
+    Color ForeColor() const { return foreColor_; }
+    void SetForeColor(Color color) { foreColor_ = color; }
+    // The surface's drawing font; its changes apply to the next text drawn.
+    bm::Font& Font() { return font_; }
+    const bm::Font& Font() const { return font_; }
+
+    // Fills the persistent image with the background colour.
+    void Cls();
+    // Shows the persistent image on the screen, ending any straight-to-screen drawing.
+    void Refresh();
+    // Draws straight onto the screen: `paint` receives what the screen shows of this surface
+    // (the persistent image, or the last straight drawing) and the result is shown at once.
+    void DrawOnScreen(const std::function<void(Surface&)>& paint);
+
+    // The multi-byte text calls on the persistent image, in the surface's font and fore colour.
+    void TextOutA(int x, int y, std::string_view bytes);
+    int DrawTextExA(const Rect& rect, std::string_view bytes, int flags);
+    Point GetTextExtentPoint32A(std::string_view bytes) const;
+
+    void Compose(Surface& screen, Point origin, const Rect& clip) const override;
+
+protected:
+    DrawingSurface(Element* parent, Rect bounds, Color backColor);
+    void Resized() override;
+
+private:
+    Surface image_;
+    std::optional<Surface> onScreen_;  // set while straight drawing is shown
+    Color backColor_;
+    Color foreColor_ = kBlack;
+    bm::Font font_;
+};
+
+}  // namespace bm

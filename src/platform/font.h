@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/event.h"
+#include "platform/geometry.h"
+#include "platform/raster/surface.h"
+
+namespace bm {
+
+// What a font is: face name, size in points, weight and slant.
+struct FontSpec {
+    std::u16string face = u"MS UI Gothic";
+    double points = 9.0;
+    bool bold = false;
+    bool italic = false;
+    bool operator==(const FontSpec&) const = default;
+};
+
+// A font object whose every attribute change is announced (FontChanged carries the attribute's
+// name: "Name", "Size", "Bold" or "Italic"), so the surface using it can follow at once.
+class Font {
+public:
+    Font() = default;
+    explicit Font(FontSpec spec) : spec_(std::move(spec)) {}
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    const FontSpec& Spec() const { return spec_; }
+    const std::u16string& Name() const { return spec_.face; }
+    double Size() const { return spec_.points; }
+    bool Bold() const { return spec_.bold; }
+    bool Italic() const { return spec_.italic; }
+
+    void SetName(std::u16string face);
+    void SetSize(double points);
+    void SetBold(bool bold);
+    void SetItalic(bool italic);
+
+    Event<std::string_view> FontChanged;
+
+private:
+    FontSpec spec_;
+};
+
+// Turns text into pixels. The SDL_ttf engine is the real one; tests may use a fixed-cell one.
+class FontEngine {
+public:
+    virtual ~FontEngine() = default;
+    // Whether a face of this name can be used (directly or through an alias).
+    virtual bool HasFace(std::u16string_view face) const = 0;
+    // The size of the text's box in pixels: advance width and line height.
+    virtual Point Measure(const FontSpec& font, std::u16string_view text) const = 0;
+    // Draws the glyphs with the top-left of the text box at (x, y); the background stays.
+    virtual void Draw(Surface& target, int x, int y, const FontSpec& font, std::u16string_view text,
+                      Color color) const = 0;
+};
+
+// Layout flags of DrawTextExA.
+enum TextFlags : int {
+    kTextLeft = 0,
+    kTextCenter = 1,
+    kTextRight = 2,
+    kTextVCenter = 4,
+    kTextBottom = 8,
+    kTextWordBreak = 16,
+    kTextSingleLine = 32,
+};
+
+// The multi-byte text calls, on code page 932 bytes. Each draws with a transparent background.
+// Measures `count` bytes of text: width and height in pixels.
+Point GetTextExtentPoint32A(const FontEngine& engine, const FontSpec& font, std::string_view bytes);
+// Draws the text with the top-left of its first character cell at (x, y).
+void TextOutA(Surface& target, const FontEngine& engine, const FontSpec& font, Color color, int x,
+              int y, std::string_view bytes);
+// Lays the text out inside the rectangle by the flags above and draws it clipped to the
+// rectangle; returns the height of the text drawn.
+int DrawTextExA(Surface& target, const FontEngine& engine, const FontSpec& font, Color color,
+                const Rect& rect, std::string_view bytes, int flags);
+
+}  // namespace bm

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <algorithm>
+
+namespace bm {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+// A pixel rectangle: left and top inclusive, width and height in pixels.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    int Right() const { return left + width; }
+    int Bottom() const { return top + height; }
+    bool Empty() const { return width <= 0 || height <= 0; }
+    bool Contains(int x, int y) const { return x >= left && y >= top && x < Right() && y < Bottom(); }
+    Rect Offset(int dx, int dy) const { return {left + dx, top + dy, width, height}; }
+    bool operator==(const Rect&) const = default;
+};
+
+inline Rect Intersect(const Rect& a, const Rect& b) {
+    const int l = std::max(a.left, b.left);
+    const int t = std::max(a.top, b.top);
+    const int r = std::min(a.Right(), b.Right());
+    const int btm = std::min(a.Bottom(), b.Bottom());
+    return {l, t, std::max(0, r - l), std::max(0, btm - t)};
+}
+
+}  // namespace bm

@@ -1,0 +1,149 @@
+#include "platform/headless/headless_backend.h"
+
+#include <stdexcept>
+
+#include "platform/wave.h"
+#include "platform/window.h"
+
+namespace bm {
+
+HeadlessBackend::HeadlessBackend(const FontEngine& fonts, Rect desktop)
+    : fonts_(fonts), desktop_(desktop) {}
+
+std::int64_t HeadlessBackend::NowMs() { return clock_.Now() / (clock_.Frequency() / 1000); }
+
+void HeadlessBackend::Queue(InputEvent event) {
+    event.timeMs = NowMs();
+    // Kept in desktop pixels until delivery: the pointer stays where it is on the desktop even
+    // when a window moves meanwhile.
+    if (event.window) {
+        event.x += event.window->Left();
+        event.y += event.window->Top();
+    }
+    queue_.push_back(event);
+}
+
+InputEvent HeadlessBackend::TakeNext() {
+    InputEvent e = queue_.front();
+    queue_.pop_front();
+    if (e.kind <= InputEvent::Kind::PointerUp) pointer_ = {e.x, e.y};
+    if (e.window) {
+        e.x -= e.window->Left();
+        e.y -= e.window->Top();
+    }
+    return e;
+}
+
+void HeadlessBackend::MovePointer(Window& window, int x, int y) {
+    InputEvent e{.kind = InputEvent::Kind::PointerMove, .window = &window, .x = x, .y = y};
+    e.button = heldButtons_;
+    Queue(e);
+}
+
+void HeadlessBackend::PressButton(Window& window, int x, int y, int button, int shift) {
+    heldButtons_ |= button;
+    Queue({.kind = InputEvent::Kind::PointerDown, .window = &window, .x = x, .y = y,
+           .button = button, .shift = shift});
+}
+
+void HeadlessBackend::ReleaseButton(Window& window, int x, int y, int button, int shift) {
+    heldButtons_ &= ~button;
+    Queue({.kind = InputEvent::Kind::PointerUp, .window = &window, .x = x, .y = y,
+           .button = button, .shift = shift});
+}
+
+void HeadlessBackend::ClickAt(Window& window, int x, int y, int button) {
+    PressButton(window, x, y, button);
+    ReleaseButton(window, x, y, button);
+}
+
+void HeadlessBackend::PressKey(Window& window, int keyCode, int shift) {
+    Queue({.kind = InputEvent::Kind::KeyDown, .window = &window, .shift = shift, .keyCode = keyCode});
+}
+
+void HeadlessBackend::ReleaseKey(Window& window, int keyCode, int shift) {
+    Queue({.kind = InputEvent::Kind::KeyUp, .window = &window, .shift = shift, .keyCode = keyCode});
+}
+
+void HeadlessBackend::TypeCharacter(Window& window, int code) {
+    Queue({.kind = InputEvent::Kind::Character, .window = &window, .character = code});
+}
+
+void HeadlessBackend::RequestQuit() { Queue({.kind = InputEvent::Kind::Quit}); }
+
+void HeadlessBackend::ScheduleHeldButtons(std::int64_t atMs, int buttons) {
+    buttonSchedule_[atMs] = buttons;
+}
+
+bool HeadlessBackend::ButtonHeld(int button) {
+    int held = heldButtons_;
+    // The latest scheduled state that has come to pass wins over the injected presses.
+    const auto it = buttonSchedule_.upper_bound(NowMs());
+    if (it != buttonSchedule_.begin()) held = std::prev(it)->second;
+    return (held & button) != 0;
+}
+
+PointerShape HeadlessBackend::PointerOver(const Window& window) const {
+    const auto it = pointers_.find(&window);
+    return it == pointers_.end() ? PointerShape::Arrow : it->second;
+}
+
+void HeadlessBackend::SetPointer(Window& window, PointerShape shape, const PointerImage*) {
+    pointers_[&window] = shape;
+}
+
+void HeadlessBackend::DragWindow(Window& window) {
+    ++dragWindowCalls_;
+    // The window keeps its offset to the pointer, from where the pointer was when the move began.
+    Point grip = pointer_;
+    // The release itself stays queued: the window system hears it after the move, as it does
+    // from a real window system.
+    while (!queue_.empty()) {
+        const InputEvent& e = queue_.front();
+        if (e.kind != InputEvent::Kind::PointerMove && e.kind != InputEvent::Kind::PointerUp) break;
+        const Point desktop{e.x, e.y};
+        window.Move(window.Left() + desktop.x - grip.x, window.Top() + desktop.y - grip.y,
+                    window.Width(), window.Height());
+        grip = desktop;
+        if (e.kind == InputEvent::Kind::PointerUp) break;
+        TakeNext();
+    }
+}
+
+bool HeadlessBackend::AskYesNo(Window*, std::u16string_view title, std::u16string_view text,
+                               MessageIcon icon) {
+    questions.push_back({std::u16string(title), std::u16string(text), icon});
+    if (answers.empty()) throw std::logic_error("headless: a question came with no answer queued");
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+}
+
+void HeadlessBackend::WaitEvents(int timeoutMs, EventSink& sink) {
+    if (queue_.empty() && timeoutMs < 0 && onIdle) onIdle();
+    if (queue_.empty()) {
+        if (timeoutMs < 0)
+            throw std::logic_error("headless: the event loop would wait for input forever");
+        clock_.AdvanceMilliseconds(timeoutMs);
+        return;
+    }
+    // One at a time from the queue itself, so an interactive move started by a handler can take
+    // the moves that follow it.
+    while (!queue_.empty()) sink.Deliver(TakeNext());
+}
+
+void HeadlessBackend::PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wave) {
+    const std::int64_t now = NowMs();
+    if (!wave || now < soundEndsAt_) return;
+    const auto info = ParseWave(*wave);
+    if (!info) return;
+    soundEndsAt_ = now + static_cast<std::int64_t>(info->Seconds() * 1000.0 + 0.5);
+    played_.push_back(std::move(wave));
+}
+
+void HeadlessBackend::SetDisplayModes(std::vector<DisplayMode> modes, DisplayMode current) {
+    modes_ = std::move(modes);
+    currentMode_ = current;
+}
+
+}  // namespace bm

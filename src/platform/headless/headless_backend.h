@@ -1,0 +1,108 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+
+namespace bm {
+
+// The backend without an operating-system window: tests and the developer tool inject input and
+// read every window's screen image (Window::Screen). Its clock is virtual: waits finish at once,
+// and the event loop's waits for a timer advance it to the timer.
+class HeadlessBackend final : public Backend {
+public:
+    explicit HeadlessBackend(const FontEngine& fonts, Rect desktop = {0, 0, 1024, 768});
+
+    // --- Input, queued in order and delivered by the next Pump or loop turn. Coordinates are the
+    // window's pixels where it stands when the input is queued; each event carries the virtual
+    // millisecond counter of that moment. Held buttons follow the presses and releases.
+    void MovePointer(Window& window, int x, int y);
+    void PressButton(Window& window, int x, int y, int button = kLeftButton, int shift = 0);
+    void ReleaseButton(Window& window, int x, int y, int button = kLeftButton, int shift = 0);
+    // Press and release at one place.
+    void ClickAt(Window& window, int x, int y, int button = kLeftButton);
+    void PressKey(Window& window, int keyCode, int shift = 0);
+    void ReleaseKey(Window& window, int keyCode, int shift = 0);
+    void TypeCharacter(Window& window, int code);
+    void RequestQuit();
+    bool HasPendingInput() const { return !queue_.empty(); }
+
+    // Pointer-button polling: from virtual millisecond `atMs` on, the held buttons are `buttons`.
+    void ScheduleHeldButtons(std::int64_t atMs, int buttons);
+
+    // Called when a blocking loop has nothing left to do (a modal window waiting for input);
+    // it should queue input or close windows. Without it, such a loop throws.
+    std::function<void()> onIdle;
+
+    // Answers for the Yes/No questions, used in order; every question asked is recorded.
+    std::deque<bool> answers;
+    struct Question {
+        std::u16string title;
+        std::u16string text;
+        MessageIcon icon;
+    };
+    std::vector<Question> questions;
+
+    // What the windows show of the pointer, and the capture state the backend was told.
+    PointerShape PointerOver(const Window& window) const;
+    bool CaptureHeld() const { return captureHeld_; }
+    int DragWindowCalls() const { return dragWindowCalls_; }
+    // Waves that started playing (dropped requests are not listed).
+    const std::vector<std::shared_ptr<const std::vector<std::uint8_t>>>& PlayedWaves() const {
+        return played_;
+    }
+
+    VirtualClock& Virtual() { return clock_; }
+    void SetLocalTime(const LocalDateTime& time) { localTime_ = time; }
+    void SetDisplayModes(std::vector<DisplayMode> modes, DisplayMode current);
+
+    // Backend
+    void ShowWindow(Window&) override {}
+    void HideWindow(Window&) override {}
+    void WindowChanged(Window&) override {}
+    void Present(Window&, const Rect&) override {}
+    void SetPointer(Window& window, PointerShape shape, const PointerImage* image) override;
+    void CaptureChanged(bool held) override { captureHeld_ = held; }
+    Rect Desktop() const override { return desktop_; }
+    // Follows the queued pointer moves up to a release, moving the window with the pointer.
+    void DragWindow(Window& window) override;
+    bool AskYesNo(Window* owner, std::u16string_view title, std::u16string_view text,
+                  MessageIcon icon) override;
+    void WaitEvents(int timeoutMs, EventSink& sink) override;
+    bool ButtonHeld(int button) override;
+    HighResClock& Clock() override { return clock_; }
+    LocalDateTime LocalTime() override { return localTime_; }
+    const FontEngine& Fonts() override { return fonts_; }
+    void PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wave) override;
+    std::vector<DisplayMode> DisplayModes() override { return modes_; }
+    DisplayMode CurrentDisplayMode() override { return currentMode_; }
+
+private:
+    std::int64_t NowMs();
+    void Queue(InputEvent event);
+    InputEvent TakeNext();
+
+    const FontEngine& fonts_;
+    Rect desktop_;
+    VirtualClock clock_{1'000'000, 1};
+    std::deque<InputEvent> queue_;
+    Point pointer_;  // where the last delivered input happened, in desktop pixels
+    int heldButtons_ = 0;
+    std::map<std::int64_t, int> buttonSchedule_;
+    std::map<const Window*, PointerShape> pointers_;
+    bool captureHeld_ = false;
+    int dragWindowCalls_ = 0;
+    std::vector<std::shared_ptr<const std::vector<std::uint8_t>>> played_;
+    std::int64_t soundEndsAt_ = 0;
+    LocalDateTime localTime_{2026, 1, 1, 4, 12, 0, 0};
+    std::vector<DisplayMode> modes_{{1024, 768, 24, 60}};
+    DisplayMode currentMode_{1024, 768, 24, 60};
+};
+
+}  // namespace bm

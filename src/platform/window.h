@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "platform/drawing_surface.h"
+
+namespace bm {
+
+class WindowSystem;
+
+// A borderless top-level window (`frm...`). Its position and size are desktop pixels; its
+// persistent image is its background, over which its visible children are composed, in z-order,
+// into the screen image that the backend shows. Keep the window alive while it is shown; Close()
+// hides it and raises Unload, after which its owner may discard it.
+class Window : public DrawingSurface {
+public:
+    explicit Window(WindowSystem& system, Rect bounds = {0, 0, 320, 240}, Color backColor = kBlack);
+    ~Window() override;
+
+    WindowSystem& System() const { return system_; }
+
+    // The text the task bar shows.
+    const std::u16string& Caption() const { return caption_; }
+    void SetCaption(std::u16string caption);
+
+    bool IsOpen() const { return open_; }
+    // Shows the window without blocking.
+    void Show();
+    // Shows the window and returns when it has closed; meanwhile the other windows get no input.
+    void ShowModal();
+    // Hides and unloads the window (raises Unload first). Safe to call from its own handlers.
+    void Close();
+    Event<> Unload;
+
+    void Move(int left, int top, int width, int height) override;
+    void SetVisible(bool visible) override;
+
+    // What the screen shows of this window.
+    const Surface& Screen() const { return screen_; }
+    // Recomposes this area (window pixels) of the screen image and has the backend present it.
+    void Recompose(const Rect& area);
+
+    // The element that gets the keys, or null (then the window itself gets them).
+    Element* Focused() const;
+    void SetFocused(Element* element);
+
+private:
+    void ComposeTree(const Element& element, Point origin, const Rect& clip);
+
+    WindowSystem& system_;
+    std::u16string caption_;
+    bool open_ = false;
+    Surface screen_;
+    ElementRef focused_;
+};
+
+}  // namespace bm

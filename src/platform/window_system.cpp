@@ -1,0 +1,335 @@
+#include "platform/window_system.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/timer.h"
+#include "platform/window.h"
+
+namespace bm {
+namespace {
+
+constexpr std::int64_t kDoubleClickMs = 500;
+constexpr int kDoubleClickDistance = 2;
+
+// Runs a handler; an exception never escapes into the event loop.
+template <class F>
+void Guarded(F&& f) {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+// Whether the element and every container above it take input.
+bool EnabledChain(const Element* element) {
+    for (const Element* e = element; e; e = e->Parent())
+        if (!e->Enabled()) return false;
+    return true;
+}
+
+}  // namespace
+
+WindowSystem::WindowSystem(Backend& backend) : backend_(backend) {}
+
+WindowSystem::~WindowSystem() = default;
+
+// --- Loop
+
+void WindowSystem::Run() {
+    while (!open_.empty()) PumpOnce(true);
+}
+
+void WindowSystem::Pump() { PumpOnce(false); }
+
+void WindowSystem::RunModal(Window& window) {
+    modal_.push_back(&window);
+    while (window.IsOpen()) PumpOnce(true);
+    modal_.erase(std::remove(modal_.begin(), modal_.end(), &window), modal_.end());
+}
+
+void WindowSystem::PumpOnce(bool block) {
+    FireDueTimers();
+    backend_.WaitEvents(block ? MsUntilNextTimer() : 0, *this);
+    FireDueTimers();
+}
+
+void WindowSystem::AddTimer(Timer& timer) { timers_.push_back(&timer); }
+
+void WindowSystem::RemoveTimer(Timer& timer) {
+    timers_.erase(std::remove(timers_.begin(), timers_.end(), &timer), timers_.end());
+}
+
+void WindowSystem::FireDueTimers() {
+    const std::int64_t now = Milliseconds();
+    // A tick handler may create or destroy timers: walk a copy and recheck membership.
+    const std::vector<Timer*> timers = timers_;
+    for (Timer* timer : timers) {
+        if (std::find(timers_.begin(), timers_.end(), timer) == timers_.end()) continue;
+        if (timer->Running() && timer->DueAt() <= now) Guarded([&] { timer->Fire(now); });
+    }
+}
+
+int WindowSystem::MsUntilNextTimer() {
+    std::int64_t next = std::numeric_limits<std::int64_t>::max();
+    for (const Timer* timer : timers_)
+        if (timer->Running()) next = std::min(next, timer->DueAt());
+    if (next == std::numeric_limits<std::int64_t>::max()) return -1;
+    return static_cast<int>(std::clamp<std::int64_t>(next - Milliseconds(), 0, 1 << 30));
+}
+
+std::int64_t WindowSystem::Milliseconds() {
+    HighResClock& clock = backend_.Clock();
+    return clock.Counter() / (clock.Frequency() / 1000);
+}
+
+void WindowSystem::WindowOpened(Window& window) {
+    open_.push_back(&window);
+    backend_.ShowWindow(window);
+}
+
+void WindowSystem::WindowClosed(Window& window) {
+    open_.erase(std::remove(open_.begin(), open_.end(), &window), open_.end());
+    if (pointerWindow_ == &window) pointerWindow_ = nullptr;
+    if (Element* captor = capture_.Get(); captor && &captor->TopWindow() == &window)
+        ReleaseCapture();
+    backend_.HideWindow(window);
+}
+
+bool WindowSystem::AskYesNo(Window* owner, std::u16string_view title, std::u16string_view text,
+                            MessageIcon icon) {
+    // The question is modal: the buttons held before it no longer belong to anyone.
+    ReleaseCapture();
+    heldButtons_ = 0;
+    return backend_.AskYesNo(owner, title, text, icon);
+}
+
+// --- Capture, drag, polling
+
+void WindowSystem::SetCapture(Element& element) {
+    capture_ = &element;
+    captureImplicit_ = false;
+    backend_.CaptureChanged(true);
+}
+
+Element* WindowSystem::GetCapture() const { return capture_.Get(); }
+
+void WindowSystem::ReleaseCapture() {
+    const bool held = capture_.Get() != nullptr;
+    capture_ = nullptr;
+    captureImplicit_ = false;
+    if (held) backend_.CaptureChanged(false);
+}
+
+void WindowSystem::BeginDrag(Element& source) {
+    dragSource_ = &source;
+    dragOver_ = nullptr;
+}
+
+void WindowSystem::EndDrag() {
+    dragSource_ = nullptr;
+    dragOver_ = nullptr;
+}
+
+bool WindowSystem::AsyncButtonDown(int virtualKey) {
+    const int button = virtualKey == 1 ? kLeftButton : virtualKey == 2 ? kRightButton
+                                                   : virtualKey == 4 ? kMiddleButton : 0;
+    return button != 0 && backend_.ButtonHeld(button);
+}
+
+// --- Routing
+
+void WindowSystem::Deliver(const InputEvent& event) {
+    using Kind = InputEvent::Kind;
+    if (event.kind == Kind::Quit) return Quit();
+    if (!Accepts(event.window)) return;
+    const Point desktop{event.window->Left() + event.x, event.window->Top() + event.y};
+    switch (event.kind) {
+        case Kind::PointerMove: return PointerMove(event, desktop);
+        case Kind::PointerDown: return PointerDown(event, desktop);
+        case Kind::PointerUp: return PointerUp(event, desktop);
+        default: return Key(event);
+    }
+}
+
+bool WindowSystem::Accepts(const Window* window) const {
+    if (!window || std::find(open_.begin(), open_.end(), window) == open_.end()) return false;
+    return modal_.empty() || modal_.back() == window;
+}
+
+Element* WindowSystem::HitTest(Window& window, int x, int y) const {
+    Element* hit = &window;
+    Point at{x, y};
+    for (;;) {
+        Element* next = nullptr;
+        const auto& children = hit->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            Element* child = *it;
+            if (child->Visible() && child->TakesPointer() && child->Bounds().Contains(at.x, at.y)) {
+                next = child;
+                break;
+            }
+        }
+        if (!next) return hit;
+        at = {at.x - next->Left(), at.y - next->Top()};
+        hit = next;
+    }
+}
+
+Point WindowSystem::RelativeTo(const Element& element, Point desktop) const {
+    const Window& window = element.TopWindow();
+    const Rect r = element.WindowRect();
+    return {desktop.x - window.Left() - r.left, desktop.y - window.Top() - r.top};
+}
+
+void WindowSystem::PointerMove(const InputEvent& event, Point desktop) {
+    heldButtons_ = event.button;
+    pointerWindow_ = event.window;
+    pointerAt_ = {event.x, event.y};
+    if (dragSource_.Get()) return DragMove(*event.window, {event.x, event.y});
+    Element* target = capture_.Get();
+    if (!target) target = HitTest(*event.window, event.x, event.y);
+    ShowPointerFor(*event.window, target);
+    if (!EnabledChain(target)) return;
+    const Point at = RelativeTo(*target, desktop);
+    Guarded([&] { target->Events().MouseMove.Raise({event.button, event.shift, at.x, at.y}); });
+}
+
+void WindowSystem::PointerDown(const InputEvent& event, Point desktop) {
+    heldButtons_ |= event.button;
+    Element* target = capture_.Get();
+    if (!target) target = HitTest(*event.window, event.x, event.y);
+    if (!EnabledChain(target)) return;
+    if (!capture_.Get()) {
+        capture_ = target;
+        captureImplicit_ = true;
+        backend_.CaptureChanged(true);
+    }
+    pressTarget_ = target;
+    const ElementRef ref = target;
+    if (target->CanFocus()) Guarded([&] { target->SetFocus(); });
+    if (!ref.Get()) return;
+    const bool isDouble = lastPress_ && lastPress_->element.Get() == target &&
+                          lastPress_->button == event.button &&
+                          event.timeMs - lastPress_->timeMs <= kDoubleClickMs &&
+                          std::abs(desktop.x - lastPress_->desktop.x) <= kDoubleClickDistance &&
+                          std::abs(desktop.y - lastPress_->desktop.y) <= kDoubleClickDistance;
+    pressWasDouble_ = isDouble;
+    if (isDouble) {
+        lastPress_.reset();
+        Guarded([&] { target->Events().DblClick.Raise(); });
+        return;
+    }
+    lastPress_ = Press{target, event.button, event.timeMs, desktop};
+    const Point at = RelativeTo(*target, desktop);
+    Guarded([&] { target->Events().MouseDown.Raise({event.button, event.shift, at.x, at.y}); });
+}
+
+void WindowSystem::PointerUp(const InputEvent& event, Point desktop) {
+    heldButtons_ &= ~event.button;
+    if (dragSource_.Get()) {
+        Drop(*event.window, {event.x, event.y});
+    } else {
+        Element* target = capture_.Get();
+        if (!target) target = HitTest(*event.window, event.x, event.y);
+        if (EnabledChain(target)) {
+            const ElementRef ref = target;
+            const Point at = RelativeTo(*target, desktop);
+            Guarded([&] { target->Events().MouseUp.Raise({event.button, event.shift, at.x, at.y}); });
+            const bool clicked = !pressWasDouble_ && ref.Get() && pressTarget_.Get() == target &&
+                                 Rect{0, 0, target->Width(), target->Height()}.Contains(at.x, at.y);
+            if (clicked) Guarded([&] { target->Events().Click.Raise(); });
+        }
+    }
+    if (heldButtons_ == 0) {
+        pressTarget_ = nullptr;
+        pressWasDouble_ = false;
+        if (captureImplicit_) ReleaseCapture();
+    }
+}
+
+void WindowSystem::DragMove(Window& window, Point at) {
+    Element* over = HitTest(window, at.x, at.y);
+    Element* previous = dragOver_.Get();
+    Element* source = dragSource_.Get();
+    const Point desktop{window.Left() + at.x, window.Top() + at.y};
+    if (previous && previous != over) {
+        const Point rel = RelativeTo(*previous, desktop);
+        Guarded([&] { previous->Events().DragOver.Raise({source, rel.x, rel.y, DragState::Leave}); });
+        // The leave may have ended the drag.
+        if (!dragSource_.Get()) return;
+    }
+    const DragState state = previous == over ? DragState::Over : DragState::Enter;
+    dragOver_ = over;
+    const Point rel = RelativeTo(*over, desktop);
+    Guarded([&] { over->Events().DragOver.Raise({source, rel.x, rel.y, state}); });
+}
+
+void WindowSystem::Drop(Window& window, Point at) {
+    Element* over = HitTest(window, at.x, at.y);
+    Element* source = dragSource_.Get();
+    EndDrag();
+    const Point rel = RelativeTo(*over, {window.Left() + at.x, window.Top() + at.y});
+    Guarded([&] { over->Events().DragDrop.Raise({source, rel.x, rel.y, DragState::Over}); });
+}
+
+void WindowSystem::Key(const InputEvent& event) {
+    Window& window = *event.window;
+    Element* focused = window.Focused();
+    if (!focused || !focused->Shown()) focused = &window;
+    // The chain from the window down to the focused element.
+    std::vector<ElementRef> chain;
+    for (Element* e = focused; e; e = e->Parent()) chain.insert(chain.begin(), e);
+    if (!EnabledChain(focused)) return;
+    KeyArgs keys{event.keyCode, event.shift};
+    CharArgs character{event.character};
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        Element* e = chain[i].Get();
+        if (!e) return;
+        const bool last = i + 1 == chain.size();
+        if (!last && !e->KeyPreview()) continue;
+        ElementEvents& events = e->Events();
+        Guarded([&] {
+            if (event.kind == InputEvent::Kind::KeyDown) events.KeyDown.Raise(keys);
+            else if (event.kind == InputEvent::Kind::KeyUp) events.KeyUp.Raise(keys);
+            else events.KeyPress.Raise(character);
+        });
+        const bool stopped = event.kind == InputEvent::Kind::Character ? character.keyAscii == 0
+                                                                       : keys.keyCode == 0;
+        if (stopped) return;
+    }
+}
+
+void WindowSystem::Quit() {
+    if (QuitRequested.Connected()) {
+        Guarded([&] { QuitRequested.Raise(); });
+        return;
+    }
+    const std::vector<Window*> open = open_;
+    for (Window* window : open) window->Close();
+}
+
+// --- Pointer images
+
+void WindowSystem::UpdatePointerImage() {
+    if (!pointerWindow_) return;
+    Element* target = capture_.Get();
+    if (!target) target = HitTest(*pointerWindow_, pointerAt_.x, pointerAt_.y);
+    ShowPointerFor(*pointerWindow_, target);
+}
+
+void WindowSystem::ShowPointerFor(Window& window, Element* element) {
+    // The nearest element up the tree that names a pointer decides; a disabled one defers to its
+    // container.
+    for (Element* e = element; e; e = e->Parent()) {
+        if (!e->Enabled() || e->MousePointer() == PointerShape::Default) continue;
+        const PointerImage* image = e->MousePointer() == PointerShape::Custom ? e->MouseIcon().get()
+                                                                               : nullptr;
+        if (e->MousePointer() == PointerShape::Custom && !image) continue;
+        return backend_.SetPointer(window, e->MousePointer(), image);
+    }
+    backend_.SetPointer(window, PointerShape::Arrow, nullptr);
+}
+
+}  // namespace bm

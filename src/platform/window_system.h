@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/element.h"
+
+namespace bm {
+
+class Timer;
+class Window;
+
+// The hub of the window framework: routes the backend's input to windows and elements, runs the
+// event loop, the timers and the modal loops, and hands out the platform's services.
+//
+// Pointer routing: a press goes to the element under the pointer (the deepest visible one; a
+// disabled element or one inside a disabled container gets nothing), which then holds the
+// pointer capture until every button is up. While an element holds the capture, every pointer
+// event goes to it, with coordinates relative to it (negative or beyond its size outside it).
+// SetCapture takes the capture explicitly; it then lasts until ReleaseCapture.
+// A release over the element that got the press is followed by Click. A second press of the same
+// button on the same element within 500 ms and 2 pixels of the first is a double-click: the
+// order is MouseDown, MouseUp, Click, DblClick, MouseUp.
+// Keys go to the focused element of the window they happen in; each ancestor with key preview
+// (the window first) sees them before, and may stop them by setting the key code to 0.
+// While a window is shown modally, input to the other windows is dropped.
+class WindowSystem final : public EventSink {
+public:
+    explicit WindowSystem(Backend& backend);
+    ~WindowSystem();
+    WindowSystem(const WindowSystem&) = delete;
+    WindowSystem& operator=(const WindowSystem&) = delete;
+
+    Backend& GetBackend() { return backend_; }
+
+    // Runs the event loop until no window is open.
+    void Run();
+    // Handles all pending input and due timers without waiting.
+    void Pump();
+    // The desktop's close request or SIGTERM. Without a handler, every window is closed.
+    Event<> QuitRequested;
+
+    // Pointer capture (`SetCapture`, `GetCapture`, `ReleaseCapture`).
+    void SetCapture(Element& element);
+    Element* GetCapture() const;
+    void ReleaseCapture();
+
+    // The manual drag: while it lasts, the element under the pointer is told DragOver (Enter,
+    // Over, Leave) and, when the buttons are released, DragDrop; that ends the drag.
+    void BeginDrag(Element& source);
+    void EndDrag();
+    Element* DragSource() const { return dragSource_.Get(); }
+
+    // `GetAsyncKeyState` for the pointer buttons (virtual keys 1 left, 2 right, 4 middle).
+    bool AsyncButtonDown(int virtualKey);
+    // `timeGetTime`: the millisecond counter.
+    std::int64_t Milliseconds();
+
+    // Services of the backend.
+    HighResClock& Clock() { return backend_.Clock(); }
+    LocalDateTime LocalTime() { return backend_.LocalTime(); }
+    const FontEngine& Fonts() { return backend_.Fonts(); }
+    Rect Desktop() const { return backend_.Desktop(); }
+    bool AskYesNo(Window* owner, std::u16string_view title, std::u16string_view text,
+                  MessageIcon icon);
+
+    // For windows, elements and timers.
+    void WindowOpened(Window& window);
+    void WindowClosed(Window& window);
+    void RunModal(Window& window);
+    void AddTimer(Timer& timer);
+    void RemoveTimer(Timer& timer);
+    void UpdatePointerImage();
+
+    void Deliver(const InputEvent& event) override;
+
+private:
+    struct Press {
+        ElementRef element;
+        int button = 0;
+        std::int64_t timeMs = 0;
+        Point desktop;
+    };
+
+    void PumpOnce(bool block);
+    void FireDueTimers();
+    int MsUntilNextTimer();
+    bool Accepts(const Window* window) const;
+    Element* HitTest(Window& window, int x, int y) const;
+    Point RelativeTo(const Element& element, Point desktop) const;
+    void PointerMove(const InputEvent& event, Point desktop);
+    void PointerDown(const InputEvent& event, Point desktop);
+    void PointerUp(const InputEvent& event, Point desktop);
+    void DragMove(Window& window, Point at);
+    void Drop(Window& window, Point at);
+    void Key(const InputEvent& event);
+    void Quit();
+    void ShowPointerFor(Window& window, Element* element);
+
+    Backend& backend_;
+    std::vector<Window*> open_;
+    std::vector<Window*> modal_;
+    std::vector<Timer*> timers_;
+    ElementRef capture_;
+    bool captureImplicit_ = false;
+    int heldButtons_ = 0;
+    std::optional<Press> lastPress_;
+    ElementRef pressTarget_;
+    bool pressWasDouble_ = false;
+    ElementRef dragSource_;
+    ElementRef dragOver_;
+    Window* pointerWindow_ = nullptr;
+    Point pointerAt_;
+};
+
+}  // namespace bm

@@ -1,0 +1,110 @@
+#include "framework_fixture.h"
+#include "platform/raster/raster.h"
+
+namespace bm {
+namespace {
+
+constexpr Color kRed = 0x0000FF;
+constexpr Color kBlue = 0xFF0000;
+constexpr Color kGreen = 0x00FF00;
+
+// The main window's layout in small: a board surface with the score bar lying over its top rows.
+struct Compositing : FrameworkFixture {
+    PictureBox board{window, {16, 48, 200, 100}, kBlack};
+    PictureBox scoreBar{window, {0, 24, 300, 48}, kBlue};
+
+    Compositing() {
+        scoreBar.Refresh();
+        board.Refresh();
+    }
+    Color At(int x, int y) const { return window.Screen().Pixel(x, y); }
+};
+
+TEST_F(Compositing, ALowerElementsRefreshNeverPaintsOverAHigherSibling) {
+    board.Image().Fill(kRed);
+    board.Refresh();
+    EXPECT_EQ(At(20, 60), kBlue) << "the score bar covers the board's top rows";
+    EXPECT_EQ(At(20, 71), kBlue);
+    EXPECT_EQ(At(20, 72), kRed);
+    EXPECT_EQ(At(215, 147), kRed);
+    EXPECT_EQ(At(216, 147), kBlack) << "the window's background";
+}
+
+TEST_F(Compositing, DrawingIntoThePersistentImageShowsOnlyAfterARefresh) {
+    FillBox(board.Image(), 0, 30, 10, 10, kGreen);
+    EXPECT_EQ(At(16, 78), kBlack);
+    board.Refresh();
+    EXPECT_EQ(At(16, 78), kGreen);
+}
+
+TEST_F(Compositing, DrawingStraightToTheScreenShowsUntilTheNextRefresh) {
+    board.DrawOnScreen([](Surface& screen) { FillBox(screen, 0, 30, 10, 10, kGreen); });
+    EXPECT_EQ(At(16, 78), kGreen);
+    EXPECT_EQ(board.Image().Pixel(0, 30), kBlack) << "the persistent image is untouched";
+    board.DrawOnScreen([](Surface& screen) { FillBox(screen, 10, 30, 10, 10, kRed); });
+    EXPECT_EQ(At(16, 78), kGreen) << "later frames draw over the earlier ones";
+    EXPECT_EQ(At(26, 78), kRed);
+    // Drawing straight to the screen under the score bar stays hidden beneath it.
+    board.DrawOnScreen([](Surface& screen) { FillBox(screen, 0, 0, 10, 10, kGreen); });
+    EXPECT_EQ(At(16, 48), kBlue);
+    board.Refresh();
+    EXPECT_EQ(At(16, 78), kBlack);
+    EXPECT_EQ(At(26, 78), kBlack);
+}
+
+TEST_F(Compositing, ZOrderVisibilityAndMovesRecompose) {
+    board.Image().Fill(kRed);
+    board.ZOrder(ZPosition::Front);
+    EXPECT_EQ(At(20, 60), kRed);
+    board.SetVisible(false);
+    EXPECT_EQ(At(20, 60), kBlue);
+    EXPECT_EQ(At(20, 100), kBlack);
+    board.SetVisible(true);
+    board.Move(100, 48, 200, 100);
+    EXPECT_EQ(At(20, 100), kBlack) << "the old place shows what lies below";
+    EXPECT_EQ(At(100, 100), kRed);
+}
+
+TEST_F(Compositing, ChildrenAreClippedToTheirContainer) {
+    PictureBox child{scoreBar, {290, 40, 30, 30}, kGreen};
+    child.Refresh();
+    EXPECT_EQ(At(295, 70), kGreen);
+    EXPECT_EQ(At(295, 72), kBlack) << "below the score bar the child is cut off";
+}
+
+TEST_F(Compositing, AShapeFrameInvertsWhatLiesBelowIt) {
+    Shape frame{window, {50, 100, 10, 5}};
+    frame.SetBorderColor(0xFFFFFF);
+    EXPECT_EQ(At(50, 100), 0xFFFFFF) << "black inverted";
+    EXPECT_EQ(At(59, 104), 0xFFFFFF);
+    EXPECT_EQ(At(51, 101), kBlack) << "the inside stays";
+    board.Image().Fill(kRed);
+    board.Refresh();
+    EXPECT_EQ(At(50, 100), 0xFFFF00) << "red inverted";
+    frame.SetVisible(false);
+    EXPECT_EQ(At(50, 100), kRed);
+}
+
+TEST_F(Compositing, ResizingKeepsTheImageAndFillsTheNewPartWithTheBackground) {
+    scoreBar.Image().SetPixel(0, 0, kRed);
+    scoreBar.Move(0, 24, 310, 50);
+    EXPECT_EQ(scoreBar.Image().Pixel(0, 0), kRed);
+    EXPECT_EQ(scoreBar.Image().Pixel(305, 10), kBlue);
+    EXPECT_EQ(scoreBar.Image().Pixel(10, 49), kBlue);
+}
+
+TEST_F(Compositing, LabelsDrawTheirCaptionOverTheirBackground) {
+    Label label{window, {200, 150, 40, 20}};
+    label.SetBackColor(kBlue);
+    label.SetForeColor(kRed);
+    label.Font().SetSize(10);
+    label.SetCaption(u"ab");
+    EXPECT_EQ(At(200, 150), kRed);   // the first box of the test font
+    EXPECT_EQ(At(204, 150), kBlue);  // the gap between characters
+    EXPECT_EQ(At(239, 169), kBlue);
+    label.SetTransparent(true);
+    EXPECT_EQ(At(239, 169), kBlack);
+}
+
+}  // namespace
+}  // namespace bm

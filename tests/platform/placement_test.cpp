@@ -1,0 +1,84 @@
+#include "util/placement.h"
+
+#include "framework_fixture.h"
+
+namespace bm {
+namespace {
+
+TEST(PlaceForm, CentresOrPlacesTheWindowOnTheDesktop) {
+    const struct {
+        Rect desktop;
+        int width, height, left, top;
+        Point expected;
+    } cases[] = {
+        {{0, 0, 1024, 768}, 800, 600, -1, -1, {112, 84}},
+        {{0, 0, 800, 600}, 800, 600, -1, -1, {0, 0}},
+        {{0, 0, 1024, 768}, 801, 600, -1, -1, {112, 84}},
+        {{0, 0, 1024, 768}, 800, 600, 0, -1, {0, 84}},
+        {{0, 0, 1024, 768}, 400, 600, -1, 7, {312, 7}},
+        {{0, 0, 640, 480}, 800, 600, -1, -1, {-80, -60}},  // larger than the desktop
+    };
+    for (const auto& c : cases) {
+        BoxFontEngine fonts;
+        HeadlessBackend backend{fonts, c.desktop};
+        WindowSystem system{backend};
+        Window window{system};
+        PlaceForm(window, c.width, c.height, false, c.left, c.top);
+        EXPECT_EQ(window.Bounds(), (Rect{c.expected.x, c.expected.y, c.width, c.height}))
+            << "desktop " << c.desktop.width << " width " << c.width << " left " << c.left;
+    }
+}
+
+using Placement = FrameworkFixture;
+
+TEST_F(Placement, PlaceControlChangesOnlyTheValuesGiven) {
+    const struct {
+        int left, top, width, height;
+        Rect expected;
+    } cases[] = {
+        {16, 48, 768, 528, {16, 48, 768, 528}},
+        {5, 6, -1, 8, {5, 6, 30, 8}},
+        {-1, -1, -1, -1, {1, 2, 30, 40}},
+    };
+    for (const auto& c : cases) {
+        PictureBox pic{window, {1, 2, 30, 40}};
+        std::vector<double> fontSizes;
+        pic.Font().FontChanged.Connect([&](std::string_view) { fontSizes.push_back(pic.Font().Size()); });
+        PlaceControl(pic, c.left, c.top, c.width, c.height, -1);
+        EXPECT_EQ(pic.Bounds(), c.expected);
+        EXPECT_TRUE(fontSizes.empty()) << "-1 leaves the font alone";
+    }
+}
+
+TEST_F(Placement, PlaceControlSetsTheFontFromPixels) {
+    PictureBox pic{window, {1, 2, 30, 40}};
+    Label label{window};
+    const struct {
+        int pixels;
+        double points;
+    } cases[] = {{16, 12}, {15, 11}, {10, 7}};
+    for (const auto& c : cases) {
+        PlaceControl(pic, -1, -1, -1, -1, c.pixels);
+        EXPECT_EQ(pic.Font().Size(), c.points) << c.pixels << " pixels";
+    }
+    PlaceControl(label, -1, -1, -1, -1, 16);  // no surface font: nothing happens, nothing fails
+}
+
+TEST_F(Placement, DragWindowMovesTheWindowWithThePointerForAnyButton) {
+    PictureBox strip{window, {0, 0, 300, 24}};
+    strip.Events().MouseDown.Connect([&](const MouseArgs&) { DragWindow(window); });
+    for (int button : {kLeftButton, kRightButton}) {
+        const Rect before = window.Bounds();
+        backend.PressButton(window, 50, 10, button);
+        backend.MovePointer(window, 60, 15);
+        backend.MovePointer(window, 80, 40);
+        backend.ReleaseButton(window, 80, 40, button);
+        system.Pump();
+        EXPECT_EQ(window.Bounds(), before.Offset(30, 30)) << "button " << button;
+        EXPECT_EQ(system.GetCapture(), nullptr);
+    }
+    EXPECT_EQ(backend.DragWindowCalls(), 2);
+}
+
+}  // namespace
+}  // namespace bm
