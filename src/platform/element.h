@@ -90,6 +90,9 @@ public:
 
     // Whether pointer input can land on this element (a shape outline lets it through).
     virtual bool TakesPointer() const { return true; }
+    // Whether a pointer at (x, y) of the element, inside its rectangle, lands on it; a shaped
+    // element lets the pointer through outside its shape.
+    virtual bool HitsAt(int, int) const { return true; }
     // Focus and pointer capture (see WindowSystem).
     virtual bool CanFocus() const { return false; }
     void SetFocus();

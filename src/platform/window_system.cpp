@@ -166,7 +166,8 @@ Element* WindowSystem::HitTest(Window& window, int x, int y) const {
         const auto& children = hit->Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             Element* child = *it;
-            if (child->Visible() && child->TakesPointer() && child->Bounds().Contains(at.x, at.y)) {
+            if (child->Visible() && child->TakesPointer() && child->Bounds().Contains(at.x, at.y) &&
+                child->HitsAt(at.x - child->Left(), at.y - child->Top())) {
                 next = child;
                 break;
             }
