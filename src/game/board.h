@@ -23,7 +23,7 @@ struct Cell {
 // The playing field. In every column the blocks stand in one unbroken run ending on the bottom
 // row; level building and the fall after a move keep it so.
 class Board {
-public:
+  public:
     // 0 for a cell outside the grid, so a position off the board reads as empty.
     std::int32_t At(int row, int column) const;
     // Throws std::out_of_range for a cell outside the grid or a value outside 0 to 10.
@@ -33,7 +33,7 @@ public:
 
     bool operator==(const Board&) const = default;
 
-private:
+  private:
     static bool Inside(int row, int column);
 
     std::array<std::array<std::int32_t, kBoardColumns>, kBoardRows> cells_{};

@@ -7,15 +7,17 @@ namespace {
 
 // "ビックリ!" stands twice in the first list, so it comes up twice as often.
 constexpr std::array<std::u16string_view, 21> kCheerWords1 = {
-    u"おっ",     u"わぉ",     u"すごい",   u"げっ",   u"ビックリ!", u"ぐふ",   u"なかなか",
-    u"ビックリ!", u"ところで", u"おぉっ!",  u"うーん", u"おー!",     u"まじ!?", u"ほぉー",
-    u"えらい!",  u"日本一!",  u"おっと",   u"うわぁ", u"いいねぇ",   u"やるねぇ", u"やるぅ",
+    u"おっ",      u"わぉ",     u"すごい",  u"げっ",   u"ビックリ!", u"ぐふ",     u"なかなか",
+    u"ビックリ!", u"ところで", u"おぉっ!", u"うーん", u"おー!",     u"まじ!?",   u"ほぉー",
+    u"えらい!",   u"日本一!",  u"おっと",  u"うわぁ", u"いいねぇ",  u"やるねぇ", u"やるぅ",
 };
 constexpr std::array<std::u16string_view, 6> kCheerWords2 = {
     u"みごと", u"すばらしい", u"信じられません", u"やりました", u"なんと", u"おめでとう",
 };
 constexpr std::array<std::u16string_view, 3> kCheerWords3 = {
-    u"クリアです", u"クリアだ!", u"次の面へ!",
+    u"クリアです",
+    u"クリアだ!",
+    u"次の面へ!",
 };
 
 std::u16string_view Pick(RandomGenerator& random, std::span<const std::u16string_view> words) {

@@ -14,9 +14,9 @@ struct GameState {
     int CurrentLevel = 1;
     int BlocksLeft = 0;
     int Score = 0;
-    int BlockSet = 0;       // which block sheet: 0, 1 or 2
-    int MaxColumn = 7;      // highest column that moves and judgements look at
-    int MaxRow = 10;        // bottom row
+    int BlockSet = 0;   // which block sheet: 0, 1 or 2
+    int MaxColumn = 7;  // highest column that moves and judgements look at
+    int MaxRow = 10;    // bottom row
     int BonusLevelCount = 0;
     bm::RecordTable RecordTable;
     bm::Board Board;

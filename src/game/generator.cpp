@@ -93,7 +93,8 @@ int ChooseValue(GameState& state, int row) {
 
 void GeneratePass(GameState& state, int pass, std::vector<int>& placedCount) {
     const int groupSize = kGroupSizes[RandomUpTo(state.Random, 10)];
-    std::vector<int> columns = ParseColumns(DistinctColumns(state.Random, state.MaxColumn, groupSize));
+    std::vector<int> columns =
+        ParseColumns(DistinctColumns(state.Random, state.MaxColumn, groupSize));
     FixedPattern(state, columns);
     if (pass >= kFirstBalancingPass) Balance(state, placedCount, columns);
     const int row = ChooseRow(state, pass);

@@ -10,7 +10,8 @@ constexpr int kValueSlots = 21;
 
 struct ValueCounts {
     std::array<int, kValueSlots> count{};
-    std::array<Cell, kValueSlots> last{};  // the last cell seen, columns from the left, rows from the top
+    std::array<Cell, kValueSlots>
+        last{};  // the last cell seen, columns from the left, rows from the top
 };
 
 ValueCounts CountValues(const GameState& state) {
@@ -116,7 +117,9 @@ Judgement JudgeBoard(const GameState& state) {
     return judgement;
 }
 
-void GameOver(GameState& state) { state.BoardLocked = true; }
+void GameOver(GameState& state) {
+    state.BoardLocked = true;
+}
 
 Judgement JudgeAndLock(GameState& state) {
     Judgement judgement = JudgeBoard(state);

@@ -45,7 +45,9 @@ void BreakBlock(GameState& state, Cell cell, int k) {
     record.LastPlayTime = now;
 }
 
-bool BoardCleared(const GameState& state) { return state.BlocksLeft <= 0; }
+bool BoardCleared(const GameState& state) {
+    return state.BlocksLeft <= 0;
+}
 
 void MapRefresh(GameState& state) {
     for (int row = state.MaxRow; row >= 1; --row) {
@@ -81,7 +83,9 @@ bool EndingDue(const GameState& state, int oldClearCount) {
     return true;
 }
 
-void Ending(GameState& state) { state.BonusLevelCount = kBonusLevels; }
+void Ending(GameState& state) {
+    state.BonusLevelCount = kBonusLevels;
+}
 
 namespace {
 

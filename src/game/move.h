@@ -59,10 +59,10 @@ void Ending(GameState& state);
 
 // What a whole press did, for callers that need no drawing in between.
 struct PressOutcome {
-    int broken = 0;                     // blocks broken
-    bool cleared = false;               // the board was emptied and the next level built
-    bool ending = false;                // the ending came with this clear
-    std::optional<Judgement> judgement; // the last judgement made, if any
+    int broken = 0;                      // blocks broken
+    bool cleared = false;                // the board was emptied and the next level built
+    bool ending = false;                 // the ending came with this clear
+    std::optional<Judgement> judgement;  // the last judgement made, if any
 };
 
 // A whole press at pixel (x, y), clear sequence included; waits take no time.

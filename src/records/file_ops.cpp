@@ -8,20 +8,30 @@
 
 namespace bm {
 
-int FileOps::Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+int FileOps::Open(const char* path, int flags, mode_t mode) {
+    return ::open(path, flags, mode);
+}
 ssize_t FileOps::Write(int fd, const void* data, std::size_t size) {
     return ::write(fd, data, size);
 }
-int FileOps::Sync(int fd) { return ::fsync(fd); }
-int FileOps::Close(int fd) { return ::close(fd); }
-int FileOps::Rename(const char* from, const char* to) { return ::rename(from, to); }
-int FileOps::Unlink(const char* path) { return ::unlink(path); }
+int FileOps::Sync(int fd) {
+    return ::fsync(fd);
+}
+int FileOps::Close(int fd) {
+    return ::close(fd);
+}
+int FileOps::Rename(const char* from, const char* to) {
+    return ::rename(from, to);
+}
+int FileOps::Unlink(const char* path) {
+    return ::unlink(path);
+}
 
 namespace {
 
 // An open descriptor, closed through the same FileOps when it goes out of scope.
 class Descriptor {
-public:
+  public:
     Descriptor(FileOps& ops, int fd) : ops_(ops), fd_(fd) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -37,14 +47,14 @@ public:
         return ops_.Close(fd) == 0;
     }
 
-private:
+  private:
     FileOps& ops_;
     int fd_;
 };
 
 // Removes the temporary file unless the rename has consumed it.
 class TemporaryFile {
-public:
+  public:
     TemporaryFile(FileOps& ops, std::string path) : ops_(ops), path_(std::move(path)) {}
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -55,7 +65,7 @@ public:
     const std::string& path() const { return path_; }
     void Release() { path_.clear(); }
 
-private:
+  private:
     FileOps& ops_;
     std::string path_;
 };
@@ -73,7 +83,8 @@ bool WriteAll(FileOps& ops, int fd, std::string_view bytes) {
 // Makes the rename itself durable; the new file is already complete, so a failure here
 // does not undo the save.
 void SyncFolder(FileOps& ops, const std::filesystem::path& folder) {
-    const int fd = ops.Open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    const int fd =
+        ops.Open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) return;
     Descriptor descriptor(ops, fd);
     ops.Sync(descriptor.get());
@@ -83,7 +94,8 @@ void SyncFolder(FileOps& ops, const std::filesystem::path& folder) {
 
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes, FileOps& ops) {
     TemporaryFile temporary(ops, file.string() + ".tmp");
-    const int fd = ops.Open(temporary.path().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd =
+        ops.Open(temporary.path().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {
         temporary.Release();  // not ours: it may be something else that happens to have the name
         return false;

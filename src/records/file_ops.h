@@ -10,7 +10,7 @@ namespace bm {
 // The system calls a safe file replacement goes through. Each forwards to POSIX by default;
 // tests override one to make that step fail and check that the old file survives.
 class FileOps {
-public:
+  public:
     virtual ~FileOps() = default;
     virtual int Open(const char* path, int flags, mode_t mode);
     virtual ssize_t Write(int fd, const void* data, std::size_t size);

@@ -11,7 +11,9 @@ inline constexpr int kRegularLevels = 500;
 inline constexpr int kBonusLevels = 499;
 
 // The highest playable level for a given BonusLevelCount (0 or 499).
-inline constexpr int LastLevel(int bonusLevelCount) { return kRegularLevels + bonusLevelCount; }
+inline constexpr int LastLevel(int bonusLevelCount) {
+    return kRegularLevels + bonusLevelCount;
+}
 
 // What the game keeps about one level.
 struct LevelRecord {
@@ -27,7 +29,7 @@ struct LevelRecord {
 // Entry n holds level n. Entries 0 and 1000 exist (a records file may name them) but no level
 // uses them.
 class RecordTable {
-public:
+  public:
     static constexpr int kEntries = 1001;
 
     // Throws std::out_of_range for a level outside 0 to 1000.
@@ -36,7 +38,7 @@ public:
 
     bool operator==(const RecordTable&) const = default;
 
-private:
+  private:
     static std::size_t Index(int level);
 
     std::array<LevelRecord, kEntries> entries_{};

@@ -34,6 +34,14 @@ std::optional<std::int32_t> ReadCount(std::string_view field) {
     return static_cast<std::int32_t>(value);
 }
 
+// Most levels were never played; their empty stamps need no trip through the converter.
+std::string Cp932Text(std::u16string_view text) {
+    return text.empty() ? std::string() : ToCp932(text);
+}
+std::u16string TextOf(std::string_view bytes) {
+    return bytes.empty() ? std::u16string() : FromCp932(bytes);
+}
+
 void ParseLine(std::string_view line, RecordTable& table) {
     if (line.empty()) return;
     const std::vector<std::string_view> fields = SplitFields(line);
@@ -51,15 +59,15 @@ void ParseLine(std::string_view line, RecordTable& table) {
     record.PlayCount = *playCount;
     record.ClearCount = *clearCount;
     record.BestScore = *bestScore;
-    record.BestScoreTime = FromCp932(fields[5]);
-    record.LastPlayTime = FromCp932(fields[6]);
+    record.BestScoreTime = TextOf(fields[5]);
+    record.LastPlayTime = TextOf(fields[6]);
 }
 
 std::string FormatLine(int level, const LevelRecord& record) {
     const std::string clears = std::to_string(record.ClearCount);
     return std::to_string(level) + ',' + std::to_string(record.PlayCount) + ',' + clears + ',' +
-           clears + ',' + std::to_string(record.BestScore) + ',' + ToCp932(record.BestScoreTime) +
-           ',' + ToCp932(record.LastPlayTime) + "\r\n";
+           clears + ',' + std::to_string(record.BestScore) + ',' + Cp932Text(record.BestScoreTime) +
+           ',' + Cp932Text(record.LastPlayTime) + "\r\n";
 }
 
 }  // namespace
@@ -85,7 +93,8 @@ std::string FormatRecords(const RecordTable& table, int bonusLevelCount) {
 int LoadRecords(const std::filesystem::path& file, RecordTable& table) {
     std::ifstream in(file, std::ios::binary);
     if (in) {
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string bytes{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
         ParseRecords(bytes, table);
     }
     return UnlockedBonusLevels(table);
@@ -96,8 +105,7 @@ bool SaveRecords(const std::filesystem::path& file, const RecordTable& table, in
     return ReplaceFile(file, FormatRecords(table, bonusLevelCount), ops);
 }
 
-bool SaveRecords(const std::filesystem::path& file, const RecordTable& table,
-                 int bonusLevelCount) {
+bool SaveRecords(const std::filesystem::path& file, const RecordTable& table, int bonusLevelCount) {
     FileOps system;
     return SaveRecords(file, table, bonusLevelCount, system);
 }

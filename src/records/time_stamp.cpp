@@ -27,9 +27,9 @@ LocalTime SystemLocalTime() {
 
 std::u16string TimeStamp(const LocalTime& time) {
     const int weekday = ((time.weekday % 7) + 7) % 7;
-    return Digits(time.year, 4) + u'/' + Digits(time.month, 2) + u'/' + Digits(time.day, 2) +
-           u'(' + kWeekdays[weekday] + u") " + Digits(time.hour, 2) + u':' +
-           Digits(time.minute, 2) + u':' + Digits(time.second, 2);
+    return Digits(time.year, 4) + u'/' + Digits(time.month, 2) + u'/' + Digits(time.day, 2) + u'(' +
+           kWeekdays[weekday] + u") " + Digits(time.hour, 2) + u':' + Digits(time.minute, 2) +
+           u':' + Digits(time.second, 2);
 }
 
 }  // namespace bm

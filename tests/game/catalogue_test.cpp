@@ -25,11 +25,11 @@ struct CatalogueLevel {
 };
 
 constexpr CatalogueLevel kCatalogue[] = {
-    {1, 5, 20, 5, 144, "43324"},   {2, 4, 24, 6, 192, "6356"},    {3, 5, 30, 6, 144, "14541"},
-    {4, 5, 34, 7, 144, "54477"},   {5, 5, 33, 8, 144, "71117"},   {6, 5, 40, 8, 144, "51551"},
-    {7, 5, 39, 10, 144, "33318"},  {8, 5, 46, 10, 144, "57445"},  {9, 5, 39, 8, 144, "55523"},
-    {10, 5, 41, 10, 144, "28866"}, {11, 5, 36, 9, 144, "16151"},  {12, 5, 40, 9, 144, "11611"},
-    {13, 5, 49, 10, 144, "66422"}, {14, 5, 40, 9, 144, "88199"},  {15, 5, 41, 9, 144, "71717"},
+    {1, 5, 20, 5, 144, "43324"},   {2, 4, 24, 6, 192, "6356"},   {3, 5, 30, 6, 144, "14541"},
+    {4, 5, 34, 7, 144, "54477"},   {5, 5, 33, 8, 144, "71117"},  {6, 5, 40, 8, 144, "51551"},
+    {7, 5, 39, 10, 144, "33318"},  {8, 5, 46, 10, 144, "57445"}, {9, 5, 39, 8, 144, "55523"},
+    {10, 5, 41, 10, 144, "28866"}, {11, 5, 36, 9, 144, "16151"}, {12, 5, 40, 9, 144, "11611"},
+    {13, 5, 49, 10, 144, "66422"}, {14, 5, 40, 9, 144, "88199"}, {15, 5, 41, 9, 144, "71717"},
     {16, 5, 43, 9, 144, "26627"},  {17, 5, 45, 9, 144, "34343"},
 };
 
@@ -55,8 +55,9 @@ TEST(Catalogue, EveryLevelBuildsAsListed) {
         EXPECT_EQ(TallestColumn(state.Board), expected.tallest);
         EXPECT_EQ(state.BoardLeft, expected.boardLeft);
         EXPECT_EQ(state.BlockSet, expected.level % 5 == 0 ? 1 : 0);
-        EXPECT_EQ(RowsOf(state.Board, 1, kBoardColumns).front(),
-                  std::string(expected.bottomRow) + std::string(kBoardColumns - expected.columns, '.'));
+        EXPECT_EQ(
+            RowsOf(state.Board, 1, kBoardColumns).front(),
+            std::string(expected.bottomRow) + std::string(kBoardColumns - expected.columns, '.'));
     }
 }
 
@@ -91,9 +92,9 @@ TEST(LevelRange, WrapsAtBothEnds) {
         int level;
         int corrected;
     };
-    const RangeCase cases[] = {{0, 0, 500},   {0, -7, 500}, {0, 501, 1},   {0, 500, 500},
-                               {0, 1, 1},     {499, 0, 999}, {499, 1000, 1}, {499, 999, 999},
-                               {499, 501, 501}};
+    const RangeCase cases[] = {{0, 0, 500},    {0, -7, 500},    {0, 501, 1},
+                               {0, 500, 500},  {0, 1, 1},       {499, 0, 999},
+                               {499, 1000, 1}, {499, 999, 999}, {499, 501, 501}};
     for (const RangeCase& c : cases) {
         GameState state;
         state.BonusLevelCount = c.bonus;

@@ -89,7 +89,8 @@ std::string DescribeLevel(int level) {
     const GameState state = BuiltLevel(level);
     std::ostringstream text;
     text << "level " << level << " blocks " << state.BlocksLeft << "\n";
-    for (const std::string& row : RowsOf(state.Board, kBoardRows, kBoardColumns)) text << row << "\n";
+    for (const std::string& row : RowsOf(state.Board, kBoardRows, kBoardColumns))
+        text << row << "\n";
     return text.str();
 }
 
@@ -126,27 +127,37 @@ struct InsertCase {
     std::vector<std::string_view> after;
 };
 
+// Listed by name in test output.
+void PrintTo(const InsertCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class InsertBlockTest : public testing::TestWithParam<InsertCase> {};
 
 TEST_P(InsertBlockTest, LiftsTheColumn) {
     Board board = BoardFromRows(GetParam().before);
+    const int blocksBefore = board.CountBlocks();
     EXPECT_EQ(InsertBlock(board, GetParam().row, 0, 9), GetParam().change);
+    EXPECT_EQ(board.CountBlocks(), blocksBefore + GetParam().change);
     EXPECT_EQ(RowsOf(board, kBoardRows, 1), RowsOf(BoardFromRows(GetParam().after), kBoardRows, 1));
 }
 
 // A full column is eleven blocks: rows 0 to 10.
 INSTANTIATE_TEST_SUITE_P(
     Cases, InsertBlockTest,
-    testing::Values(
-        InsertCase{"EmptyColumn", {}, 10, 1, {"9"}},
-        InsertCase{"OnTheBottomRow", {"2", "1"}, 10, 1, {"2", "1", "9"}},
-        InsertCase{"InTheMiddle", {"3", "2", "1"}, 9, 1, {"3", "2", "9", "1"}},
-        InsertCase{"FullColumnLosesItsTop",
-                   {"A", "1", "2", "3", "4", "5", "6", "7", "8", "1", "2"}, 10, 0,
-                   {"1", "2", "3", "4", "5", "6", "7", "8", "1", "2", "9"}},
-        InsertCase{"FullColumnAtRowZero",
-                   {"A", "1", "2", "3", "4", "5", "6", "7", "8", "1", "2"}, 0, 0,
-                   {"9", "1", "2", "3", "4", "5", "6", "7", "8", "1", "2"}}),
+    testing::Values(InsertCase{"EmptyColumn", {}, 10, 1, {"9"}},
+                    InsertCase{"OnTheBottomRow", {"2", "1"}, 10, 1, {"2", "1", "9"}},
+                    InsertCase{"InTheMiddle", {"3", "2", "1"}, 9, 1, {"3", "2", "9", "1"}},
+                    InsertCase{"FullColumnLosesItsTop",
+                               {"A", "1", "2", "3", "4", "5", "6", "7", "8", "1", "2"},
+                               10,
+                               0,
+                               {"1", "2", "3", "4", "5", "6", "7", "8", "1", "2", "9"}},
+                    InsertCase{"FullColumnAtRowZero",
+                               {"A", "1", "2", "3", "4", "5", "6", "7", "8", "1", "2"},
+                               0,
+                               0,
+                               {"9", "1", "2", "3", "4", "5", "6", "7", "8", "1", "2"}}),
     [](const testing::TestParamInfo<InsertCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -17,6 +17,11 @@ struct RuleCase {
     std::vector<Cell> doomed;  // {column, row}
 };
 
+// Listed by name in test output.
+void PrintTo(const RuleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class JudgeBoardTest : public testing::TestWithParam<RuleCase> {};
 
 TEST_P(JudgeBoardTest, FindsTheProvingBlocks) {
@@ -38,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Rule 2: every block of the value in one column, all of them marked from the top.
         RuleCase{"StackedPair", {"1....", "2.2..", "1.2.."}, 1, {{0, 8}, {0, 10}}},
         // Every such value is marked, in value order; found names the last.
-        RuleCase{"EveryOneColumnValueIsMarked", {"3.1..", "2.1..", "3.2.."}, 3,
+        RuleCase{"EveryOneColumnValueIsMarked",
+                 {"3.1..", "2.1..", "3.2.."},
+                 3,
                  {{2, 8}, {2, 9}, {0, 8}, {0, 10}}},
         // Rule 3: the fullest column outnumbers all the others together.
         RuleCase{"ThreeAgainstOne", {"1....", "12..2", "12.12"}, 1, {{0, 8}, {0, 9}, {0, 10}}},
@@ -46,8 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"TwoAgainstTwoIsOpen", {"1..1.", "1..1."}, 0, {}},
         // Rule 4: no row holds two equal blocks; every block is marked, row by row.
         RuleCase{"NoMove", {"21", "12"}, 1, {{0, 9}, {1, 9}, {0, 10}, {1, 10}}},
-        RuleCase{"OpenPosition", {"12", "21", "33"}, 0, {}},
-        RuleCase{"EmptyBoard", {}, 0, {}}),
+        RuleCase{"OpenPosition", {"12", "21", "33"}, 0, {}}, RuleCase{"EmptyBoard", {}, 0, {}}),
     [](const testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
 
 TEST(JudgeBoard, LooksOnlyAtColumnsUpToMaxColumn) {

@@ -20,10 +20,12 @@ LocalTimeSource SteppingClock() {
     return [second = 0]() mutable { return LocalTime{2026, 12, 13, 0, 10, 0, ++second}; };
 }
 
-std::u16string StampAt(int second) { return TimeStamp({2026, 12, 13, 0, 10, 0, second}); }
+std::u16string StampAt(int second) {
+    return TimeStamp({2026, 12, 13, 0, 10, 0, second});
+}
 
 class Level1 : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         state.LocalNow = SteppingClock();
         MakeMap(state);
@@ -46,6 +48,11 @@ struct PressCase {
     std::vector<std::string> rows;  // rows 6 to 10 afterwards
 };
 
+// Listed by name in test output.
+void PrintTo(const PressCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Level1Press : public Level1, public testing::WithParamInterface<PressCase> {};
 
 TEST_P(Level1Press, ChangesScoreRecordsAndBoard) {
@@ -64,19 +71,42 @@ const std::vector<std::string> kLevel1Rows = {".13..", ".2421", ".5553", "13244"
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Level1Press,
-    testing::Values(
-        PressCase{"TwoThreesOnTheBottomRow", 240, 504, false, 3, 18, 1,
-                  {".....", ".1321", ".2453", "15544", "43224"}},
-        PressCase{"TwoFoursApart", 150, 500, false, 3, 18, 1,
-                  {".13..", ".242.", ".5551", ".3243", "13324"}},
-        PressCase{"ThreeOfAKind", 250, 400, false, 6, 17, 1,
-                  {".....", ".13.1", ".2423", "13244", "43324"}},
-        PressCase{"LoneValue", 442, 500, false, 0, 20, 0, kLevel1Rows},
-        PressCase{"EmptyCell", 250, 10, false, 0, 20, 0, kLevel1Rows},
-        PressCase{"WithinTheLeftMargin", 49, 500, false, 3, 18, 1,
-                  {".13..", ".242.", ".5551", ".3243", "13324"}},
-        PressCase{"MoreThan95PixelsLeft", 48, 500, false, 0, 20, 0, kLevel1Rows},
-        PressCase{"LockedBoard", 240, 504, true, 0, 20, 0, kLevel1Rows}),
+    testing::Values(PressCase{"TwoThreesOnTheBottomRow",
+                              240,
+                              504,
+                              false,
+                              3,
+                              18,
+                              1,
+                              {".....", ".1321", ".2453", "15544", "43224"}},
+                    PressCase{"TwoFoursApart",
+                              150,
+                              500,
+                              false,
+                              3,
+                              18,
+                              1,
+                              {".13..", ".242.", ".5551", ".3243", "13324"}},
+                    PressCase{"ThreeOfAKind",
+                              250,
+                              400,
+                              false,
+                              6,
+                              17,
+                              1,
+                              {".....", ".13.1", ".2423", "13244", "43324"}},
+                    PressCase{"LoneValue", 442, 500, false, 0, 20, 0, kLevel1Rows},
+                    PressCase{"EmptyCell", 250, 10, false, 0, 20, 0, kLevel1Rows},
+                    PressCase{"WithinTheLeftMargin",
+                              49,
+                              500,
+                              false,
+                              3,
+                              18,
+                              1,
+                              {".13..", ".242.", ".5551", ".3243", "13324"}},
+                    PressCase{"MoreThan95PixelsLeft", 48, 500, false, 0, 20, 0, kLevel1Rows},
+                    PressCase{"LockedBoard", 240, 504, true, 0, 20, 0, kLevel1Rows}),
     [](const testing::TestParamInfo<PressCase>& info) { return info.param.name; });
 
 TEST_F(Level1, PressStepsFindTheCellAndItsEqualBlocks) {
@@ -91,7 +121,7 @@ TEST_F(Level1, PlayIsCountedAtTheFirstBreakOfEachAttempt) {
     ApplyPress(state, 240, 504);
     ApplyPress(state, 150, 500);
     EXPECT_EQ(state.RecordTable[1].PlayCount, 1);
-    MakeMap(state);                // restart
+    MakeMap(state);               // restart
     ApplyPress(state, 442, 500);  // breaks nothing
     MakeMap(state);
     EXPECT_EQ(state.RecordTable[1].PlayCount, 1);
@@ -130,7 +160,8 @@ TEST_F(Level1, LostPositionLocksTheBoard) {
     state.BlocksLeft = 6;
     const PressOutcome outcome = ApplyPress(state, 150, 500);
     ASSERT_TRUE(outcome.judgement);
-    EXPECT_EQ(outcome.judgement->DoomedCells, (std::vector<Cell>{{0, 9}, {1, 9}, {0, 10}, {1, 10}}));
+    EXPECT_EQ(outcome.judgement->DoomedCells,
+              (std::vector<Cell>{{0, 9}, {1, 9}, {0, 10}, {1, 10}}));
     EXPECT_TRUE(state.BoardLocked);
     EXPECT_EQ(ApplyPress(state, 150, 500).broken, 0);
 }
@@ -147,12 +178,17 @@ struct ClearCase {
     const char* name;
     int level;
     int bonus;
-    bool othersCleared;       // every other level 1 to 500 has one clear
-    int oldClears;            // the level's ClearCount before
+    bool othersCleared;  // every other level 1 to 500 has one clear
+    int oldClears;       // the level's ClearCount before
     int clearsOfLevel700;
     bool ending;
     int nextLevel;
 };
+
+// Listed by name in test output.
+void PrintTo(const ClearCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ClearSequence : public testing::TestWithParam<ClearCase> {};
 
@@ -160,7 +196,8 @@ TEST_P(ClearSequence, CountsTheClearAndMovesOn) {
     const ClearCase& c = GetParam();
     GameState state;
     state.BonusLevelCount = c.bonus;
-    for (int level = 1; level <= kRegularLevels; ++level) state.RecordTable[level].ClearCount = c.othersCleared;
+    for (int level = 1; level <= kRegularLevels; ++level)
+        state.RecordTable[level].ClearCount = c.othersCleared;
     state.RecordTable[c.level].ClearCount = c.oldClears;
     state.RecordTable[700].ClearCount = c.clearsOfLevel700;
     state.CurrentLevel = c.level;

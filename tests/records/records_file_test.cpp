@@ -10,7 +10,9 @@ namespace bm {
 namespace {
 
 // A time stamp as the file holds it: code page 932.
-std::string Stamp(std::u16string_view text) { return ToCp932(text); }
+std::string Stamp(std::u16string_view text) {
+    return ToCp932(text);
+}
 
 const std::u16string kBestTime = u"2026/12/13(日) 18:44:31";
 const std::u16string kLastTime = u"2026/12/14(月) 09:00:00";
@@ -18,9 +20,14 @@ const std::u16string kLastTime = u"2026/12/14(月) 09:00:00";
 struct LineCase {
     const char* name;
     std::string file;
-    int level;           // the entry to look at afterwards
+    int level;  // the entry to look at afterwards
     LevelRecord expected;
 };
+
+// Listed by name in test output.
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ParseRecordsTest : public testing::TestWithParam<LineCase> {};
 
@@ -34,8 +41,10 @@ TEST_P(ParseRecordsTest, ReadsTheEntry) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, ParseRecordsTest,
     testing::Values(
-        LineCase{"FullLine", "12,3,1,1,57," + Stamp(kBestTime) + "," + Stamp(kLastTime) + "\r\n",
-                 12, {1, 57, kBestTime, kLastTime, 3}},
+        LineCase{"FullLine",
+                 "12,3,1,1,57," + Stamp(kBestTime) + "," + Stamp(kLastTime) + "\r\n",
+                 12,
+                 {1, 57, kBestTime, kLastTime, 3}},
         LineCase{"ClearCountComesFromFieldThree", "7,2,1,5,9,,\r\n", 7, {5, 9, u"", u"", 2}},
         LineCase{"NeverPlayedLine", "3,0,0,0,0,,\r\n", 3, {}},
         LineCase{"SixFieldsIgnored", "12,3,1,1,57,x\r\n", 12, {}},
@@ -50,21 +59,30 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"LevelLeadingBlanks", "  9x,4,0,0,0,,\r\n", 9, {0, 0, u"", u"", 4}},
         LineCase{"CountWithoutNumberIsZero", "5,x,2,2,y,,\r\n", 5, {2, 0, u"", u"", 0}},
         LineCase{"CountLeadingNumber", "5,8abc,2,2,3.5,,\r\n", 5, {2, 4, u"", u"", 8}},
-        LineCase{"NegativeCountsKept", "5,-1,-2,-2,-2147483648,,\r\n", 5,
+        LineCase{"NegativeCountsKept",
+                 "5,-1,-2,-2,-2147483648,,\r\n",
+                 5,
                  {-2, -2147483648, u"", u"", -1}},
         LineCase{"CountBeyond32BitsSkipsLine", "5,2147483648,2,2,3,,\r\n", 5, {}},
         LineCase{"DamagedFieldTwoSkipsLine", "5,1,99999999999,2,3,,\r\n", 5, {}},
         LineCase{"HugeNumberSkipsLine", "5,1,1,1," + std::string(400, '9') + ",,\r\n", 5, {}},
         LineCase{"LaterLineWins", "6,1,1,1,1,,\r\n6,2,2,2,2,,\r\n", 6, {2, 2, u"", u"", 2}},
-        LineCase{"DamagedLaterLineKeepsEarlier", "6,1,1,1,1,,\r\n6,x,y\r\n", 6, {1, 1, u"", u"", 1}},
+        LineCase{
+            "DamagedLaterLineKeepsEarlier", "6,1,1,1,1,,\r\n6,x,y\r\n", 6, {1, 1, u"", u"", 1}},
         LineCase{"CarriageReturnOnly", "8,1,0,0,0,,\r9,2,0,0,0,,\r", 9, {0, 0, u"", u"", 2}},
         LineCase{"LineFeedOnly", "8,1,0,0,0,,\n9,2,0,0,0,,\n", 9, {0, 0, u"", u"", 2}},
         LineCase{"NoFinalLineEnd", "8,1,0,0,0,,\r\n9,2,0,0,0,a,b", 9, {0, 0, u"a", u"b", 2}},
-        LineCase{"InvalidBytesBecomeReplacement", "10,1,0,0,0,\x81\x20x,\xFF\r\n", 10,
+        LineCase{"InvalidBytesBecomeReplacement",
+                 "10,1,0,0,0,\x81\x20x,\xFF\r\n",
+                 10,
                  {0, 0, u"\uFFFD x", u"\uFFFD", 1}},
-        LineCase{"InvalidBytesDoNotStopLaterLines", "10,1,0,0,0,\x81,\x82\r\n11,3,1,1,4,,\r\n", 11,
+        LineCase{"InvalidBytesDoNotStopLaterLines",
+                 "10,1,0,0,0,\x81,\x82\r\n11,3,1,1,4,,\r\n",
+                 11,
                  {1, 4, u"", u"", 3}},
-        LineCase{"NulBytesStayInText", std::string("2,1,0,0,0,a\0b,\r\n", 16), 2,
+        LineCase{"NulBytesStayInText",
+                 std::string("2,1,0,0,0,a\0b,\r\n", 16),
+                 2,
                  {0, 0, std::u16string(u"a\0b", 3), u"", 1}}),
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 // A folder of its own for each test, removed afterwards.
 class RecordsFolder : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "bm-records-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -31,7 +31,8 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     int FilesInFolder() const {
-        return static_cast<int>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
+        return static_cast<int>(
+            std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
     }
 
     fs::path folder_;
@@ -79,7 +80,7 @@ enum class Step { kOpen, kWriteHalfway, kSync, kClose, kRename };
 
 // Lets every system call through except the chosen step, which fails as the disk would.
 class FailingOps : public FileOps {
-public:
+  public:
     explicit FailingOps(Step step) : step_(step) {}
 
     int Open(const char* path, int flags, mode_t mode) override {
@@ -89,7 +90,8 @@ public:
     ssize_t Write(int fd, const void* data, std::size_t size) override {
         if (step_ != Step::kWriteHalfway) return FileOps::Write(fd, data, size);
         if (writes_++ > 0) return Fail(-1);
-        return FileOps::Write(fd, data, size / 2);  // half the bytes reach the file, then the disk is full
+        return FileOps::Write(fd, data,
+                              size / 2);  // half the bytes reach the file, then the disk is full
     }
     int Sync(int fd) override { return step_ == Step::kSync ? Fail(-1) : FileOps::Sync(fd); }
     int Close(int fd) override {
@@ -100,7 +102,7 @@ public:
         return step_ == Step::kRename ? Fail(-1) : FileOps::Rename(from, to);
     }
 
-private:
+  private:
     static int Fail(int result) {
         errno = EIO;
         return result;
@@ -123,21 +125,32 @@ TEST_P(FailedSave, KeepsTheOldFile) {
     EXPECT_EQ(FilesInFolder(), 1) << "the temporary file was left behind";
 }
 
-std::string StepName(const testing::TestParamInfo<Step>& info) {
-    switch (info.param) {
-        case Step::kOpen: return "Open";
-        case Step::kWriteHalfway: return "WriteHalfway";
-        case Step::kSync: return "Sync";
-        case Step::kClose: return "Close";
-        case Step::kRename: return "Rename";
+const char* StepName(Step step) {
+    switch (step) {
+        case Step::kOpen:
+            return "Open";
+        case Step::kWriteHalfway:
+            return "WriteHalfway";
+        case Step::kSync:
+            return "Sync";
+        case Step::kClose:
+            return "Close";
+        case Step::kRename:
+            return "Rename";
     }
     return "Unknown";
+}
+
+void PrintTo(Step step, std::ostream* out) {
+    *out << StepName(step);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, FailedSave,
                          testing::Values(Step::kOpen, Step::kWriteHalfway, Step::kSync,
                                          Step::kClose, Step::kRename),
-                         StepName);
+                         [](const testing::TestParamInfo<Step>& info) {
+                             return std::string(StepName(info.param));
+                         });
 
 }  // namespace
 }  // namespace bm

@@ -28,7 +28,8 @@ struct BoardArguments {
 std::optional<int> ParseInt(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
     return value;
 }
 
@@ -42,7 +43,8 @@ std::optional<Press> ParsePress(std::string_view text) {
 }
 
 // Fills `parsed`, or returns the one-line complaint.
-std::optional<std::string> ParseArguments(std::span<const std::string> args, BoardArguments& parsed) {
+std::optional<std::string> ParseArguments(std::span<const std::string> args,
+                                          BoardArguments& parsed) {
     std::size_t i = 0;
     for (; i < args.size() && args[i].starts_with("--"); i += 2) {
         if (i + 1 >= args.size()) return args[i] + " needs a file name";
@@ -78,7 +80,8 @@ std::string ToJson(const GameState& state, const Judgement& judgement) {
                        ",\"doomed\":[";
     for (std::size_t i = 0; i < judgement.DoomedCells.size(); ++i) {
         const Cell cell = judgement.DoomedCells[i];
-        json += (i ? ",[" : "[") + std::to_string(cell.column) + ',' + std::to_string(cell.row) + ']';
+        json +=
+            (i ? ",[" : "[") + std::to_string(cell.column) + ',' + std::to_string(cell.row) + ']';
     }
     json += "],\"board\":[";
     for (int row = 0; row < kBoardRows; ++row) {
@@ -113,8 +116,8 @@ int RunBoard(std::span<const std::string> args) {
     return 0;
 }
 
-const CommandRegistration kBoard{"board", "board [--records-in FILE] [--records-out FILE] LEVEL [X,Y ...]",
-                                 RunBoard};
+const CommandRegistration kBoard{
+    "board", "board [--records-in FILE] [--records-out FILE] LEVEL [X,Y ...]", RunBoard};
 
 }  // namespace
 }  // namespace bm::tool
