@@ -1,6 +1,9 @@
 // Window shapes: rounded corners and region data. A shape keeps both the face and the pointer
 // inside it: pixels outside show what lies below the button, and presses there miss it.
+#include <algorithm>
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "controls/button/region_data.h"
 #include "controls/button/ucbutton.h"
@@ -48,10 +51,25 @@ void UcButton::Compose(Surface& screen, Point origin, const Rect& clip) const {
     Surface below(area.width, area.height);
     BitBlt(below, 0, 0, area.width, area.height, screen, area.left, area.top);
     DrawingSurface::Compose(screen, origin, clip);
-    for (int y = area.top; y < area.Bottom(); ++y) {
-        for (int x = area.left; x < area.Right(); ++x) {
-            if (!shape_->Contains(x - origin.x, y - origin.y)) {
-                screen.SetPixel(x, y, below.Pixel(x - area.left, y - area.top));
+    // Mark the shape's pixels once per rectangle, then put back what lay below everywhere else.
+    std::vector<char> inside(static_cast<std::size_t>(area.width) * area.height, 0);
+    for (const RegionRect& r : shape_->Rects()) {
+        // In 64 bits: region data may hold rectangles as wide as the whole 32-bit range.
+        const auto left = std::max<std::int64_t>(std::int64_t{r.left} + origin.x, area.left);
+        const auto right = std::min<std::int64_t>(std::int64_t{r.right} + origin.x, area.Right());
+        const auto top = std::max<std::int64_t>(std::int64_t{r.top} + origin.y, area.top);
+        const auto bottom =
+            std::min<std::int64_t>(std::int64_t{r.bottom} + origin.y, area.Bottom());
+        if (left >= right) continue;
+        for (auto y = top; y < bottom; ++y) {
+            const auto row = inside.begin() + (y - area.top) * area.width;
+            std::fill(row + (left - area.left), row + (right - area.left), 1);
+        }
+    }
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) {
+            if (!inside[static_cast<std::size_t>(y) * area.width + x]) {
+                screen.SetPixel(area.left + x, area.top + y, below.Pixel(x, y));
             }
         }
     }

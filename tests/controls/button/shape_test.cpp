@@ -93,6 +93,17 @@ TEST_F(ShapeTest, RegionDataShapesTheButton) {
     EXPECT_FALSE(Shows(25, 5));
 }
 
+TEST_F(ShapeTest, RectanglesReachingFarOutsideAreCutToTheButton) {
+    constexpr std::int32_t kMin = -2147483647 - 1;
+    constexpr std::int32_t kMax = 2147483647;
+    button.SetRGN(RegionBlock({{kMin, kMin, kMax, 9}, {-100, 9, 10, kMax}}));
+    EXPECT_TRUE(Shows(54, 0));
+    EXPECT_TRUE(Shows(9, 17));
+    EXPECT_FALSE(Shows(10, 17));
+    EXPECT_TRUE(Hits(54, 8));
+    EXPECT_FALSE(Hits(30, 12));
+}
+
 TEST_F(ShapeTest, AnOddLastByteIsLeftOut) {
     auto block = RegionBlock({{0, 0, 20, 18}});
     block.push_back(0x7F);
