@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/backend.h"
+
+namespace bm {
+
+// The folder of the running program, always ending with "/" (`AppFolder`).
+std::string ProgramFolder();
+// The folder part of an executable's path, with a trailing "/" and never a doubled one.
+std::string FolderOf(std::string_view executablePath);
+// `PathFileExistsA`: whether a file or folder of this name exists.
+bool PathExists(const std::string& path);
+// The machine's local date and time.
+LocalDateTime SystemLocalTime();
+
+}  // namespace bm

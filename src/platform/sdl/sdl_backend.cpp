@@ -1,0 +1,421 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL2/SDL.h>
+
+#include <stdexcept>
+
+#include "platform/files.h"
+#include "platform/sdl/sdl_sound.h"
+#include "platform/sdl/x11_pointer.h"
+#include "platform/window.h"
+#include "util/cp932.h"
+
+namespace bm {
+namespace {
+
+int ButtonOf(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return kLeftButton;
+        case SDL_BUTTON_RIGHT: return kRightButton;
+        case SDL_BUTTON_MIDDLE: return kMiddleButton;
+        default: return 0;
+    }
+}
+
+int ButtonsOf(Uint32 sdlMask) {
+    return ((sdlMask & SDL_BUTTON_LMASK) ? kLeftButton : 0) |
+           ((sdlMask & SDL_BUTTON_RMASK) ? kRightButton : 0) |
+           ((sdlMask & SDL_BUTTON_MMASK) ? kMiddleButton : 0);
+}
+
+int ShiftOf(Uint16 mod) {
+    return ((mod & KMOD_SHIFT) ? kShiftKey : 0) | ((mod & KMOD_CTRL) ? kCtrlKey : 0) |
+           ((mod & KMOD_ALT) ? kAltKey : 0);
+}
+
+// SDL's key codes as the virtual key numbers the game compares against; 0 for keys it ignores.
+int VirtualKeyOf(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) return 'A' + (code - SDLK_a);
+    if (code >= SDLK_0 && code <= SDLK_9) return code;
+    if (code >= SDLK_F1 && code <= SDLK_F12) return key::kF1 + (code - SDLK_F1);
+    switch (code) {
+        case SDLK_BACKSPACE: return key::kBack;
+        case SDLK_TAB: return key::kTab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return key::kReturn;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return key::kShift;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return key::kControl;
+        case SDLK_LALT:
+        case SDLK_RALT: return key::kMenu;
+        case SDLK_ESCAPE: return key::kEscape;
+        case SDLK_SPACE: return key::kSpace;
+        case SDLK_PAGEUP: return key::kPageUp;
+        case SDLK_PAGEDOWN: return key::kPageDown;
+        case SDLK_END: return key::kEnd;
+        case SDLK_HOME: return key::kHome;
+        case SDLK_LEFT: return key::kLeft;
+        case SDLK_UP: return key::kUp;
+        case SDLK_RIGHT: return key::kRight;
+        case SDLK_DOWN: return key::kDown;
+        case SDLK_INSERT: return key::kInsert;
+        case SDLK_DELETE: return key::kDelete;
+        default: return 0;
+    }
+}
+
+// Keys that type a control character of their own (SDL reports no text for them).
+int ControlCharacterOf(int virtualKey) {
+    switch (virtualKey) {
+        case key::kBack: return 8;
+        case key::kTab: return 9;
+        case key::kReturn: return 13;
+        case key::kEscape: return 27;
+        default: return 0;
+    }
+}
+
+// The code page 932 code of a character: one byte, or the lead byte then the trail byte.
+int Cp932Code(char16_t c) {
+    const std::string bytes = ToCp932(std::u16string(1, c));
+    int code = 0;
+    for (unsigned char b : bytes) code = (code << 8) | b;
+    return code;
+}
+
+SDL_SystemCursor SystemCursorOf(PointerShape shape) {
+    switch (shape) {
+        case PointerShape::Cross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+        case PointerShape::IBeam: return SDL_SYSTEM_CURSOR_IBEAM;
+        case PointerShape::Size:
+        case PointerShape::SizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
+        case PointerShape::SizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
+        case PointerShape::SizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
+        case PointerShape::SizeNWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
+        case PointerShape::SizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
+        case PointerShape::Hourglass: return SDL_SYSTEM_CURSOR_WAIT;
+        case PointerShape::ArrowHourglass: return SDL_SYSTEM_CURSOR_WAITARROW;
+        case PointerShape::NoDrop: return SDL_SYSTEM_CURSOR_NO;
+        default: return SDL_SYSTEM_CURSOR_ARROW;
+    }
+}
+
+}  // namespace
+
+void SdlBackend::Deleter::operator()(SDL_Window* p) const { SDL_DestroyWindow(p); }
+void SdlBackend::Deleter::operator()(SDL_Renderer* p) const { SDL_DestroyRenderer(p); }
+void SdlBackend::Deleter::operator()(SDL_Texture* p) const { SDL_DestroyTexture(p); }
+void SdlBackend::Deleter::operator()(SDL_Cursor* p) const { SDL_FreeCursor(p); }
+
+SdlBackend::SdlBackend(const FontEngine& fonts) : fonts_(fonts) {
+    // Under a window manager, the click that activates a window is a click too.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The screen images are composed exactly; the software renderer shows them as they are.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // SDL turns SIGINT and SIGTERM into a quit event, which the window system hands on.
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+    sound_ = std::make_unique<SdlSound>();
+}
+
+SdlBackend::~SdlBackend() {
+    sound_.reset();
+    shown_.clear();
+    systemCursors_.clear();
+    customCursors_.clear();
+    SDL_Quit();
+}
+
+SdlBackend::Shown* SdlBackend::Find(const Window& window) {
+    const auto it = shown_.find(const_cast<Window*>(&window));
+    return it == shown_.end() ? nullptr : &it->second;
+}
+
+Window* SdlBackend::ByWindowId(std::uint32_t id) {
+    for (auto& [window, shown] : shown_)
+        if (SDL_GetWindowID(shown.window.get()) == id) return window;
+    return nullptr;
+}
+
+// --- Windows
+
+void SdlBackend::ShowWindow(Window& window) {
+    Shown shown;
+    shown.window.reset(SDL_CreateWindow(ToUtf8(window.Caption()).c_str(), window.Left(),
+                                        window.Top(), std::max(1, window.Width()),
+                                        std::max(1, window.Height()),
+                                        SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN));
+    if (!shown.window) return;
+    shown.renderer.reset(SDL_CreateRenderer(shown.window.get(), -1, 0));
+    if (!shown.renderer) return;
+    SDL_Window* sdlWindow = shown.window.get();
+    Shown& stored = shown_[&window] = std::move(shown);
+    MakeTexture(window, stored);
+    SDL_ShowWindow(sdlWindow);
+    SDL_SetWindowPosition(sdlWindow, window.Left(), window.Top());
+    SDL_RaiseWindow(sdlWindow);
+    SDL_SetWindowInputFocus(sdlWindow);
+    PresentAll(window);
+}
+
+void SdlBackend::HideWindow(Window& window) {
+    shown_.erase(&window);
+    // Without a window manager the keyboard focus would go nowhere: give it to the window left.
+    if (!shown_.empty()) {
+        SDL_Window* left = std::prev(shown_.end())->second.window.get();
+        SDL_RaiseWindow(left);
+        SDL_SetWindowInputFocus(left);
+    }
+}
+
+void SdlBackend::MakeTexture(Window& window, Shown& shown) {
+    shown.texture.reset(SDL_CreateTexture(shown.renderer.get(), SDL_PIXELFORMAT_XBGR8888,
+                                          SDL_TEXTUREACCESS_STREAMING, std::max(1, window.Width()),
+                                          std::max(1, window.Height())));
+    shown.textureWidth = window.Width();
+    shown.textureHeight = window.Height();
+}
+
+void SdlBackend::WindowChanged(Window& window) {
+    Shown* shown = Find(window);
+    if (!shown) return;
+    SDL_Window* w = shown->window.get();
+    SDL_SetWindowTitle(w, ToUtf8(window.Caption()).c_str());
+    int width = 0, height = 0, x = 0, y = 0;
+    SDL_GetWindowSize(w, &width, &height);
+    SDL_GetWindowPosition(w, &x, &y);
+    if (width != window.Width() || height != window.Height()) {
+        SDL_SetWindowSize(w, std::max(1, window.Width()), std::max(1, window.Height()));
+        MakeTexture(window, *shown);
+        PresentAll(window);
+    }
+    if (x != window.Left() || y != window.Top()) SDL_SetWindowPosition(w, window.Left(), window.Top());
+}
+
+void SdlBackend::Present(Window& window, const Rect& area) {
+    Shown* shown = Find(window);
+    const Surface& screen = window.Screen();
+    if (!shown || !shown->texture || shown->textureWidth != screen.Width() ||
+        shown->textureHeight != screen.Height() || area.Empty())
+        return;
+    const SDL_Rect rect{area.left, area.top, area.width, area.height};
+    SDL_UpdateTexture(shown->texture.get(), &rect, screen.Row(area.top) + area.left,
+                      screen.Width() * 4);
+    SDL_RenderCopy(shown->renderer.get(), shown->texture.get(), nullptr, nullptr);
+    SDL_RenderPresent(shown->renderer.get());
+}
+
+void SdlBackend::PresentAll(Window& window) {
+    Present(window, {0, 0, window.Width(), window.Height()});
+}
+
+// --- Pointer
+
+SDL_Cursor* SdlBackend::CursorFor(PointerShape shape, const PointerImage* image) {
+    if (shape == PointerShape::Custom && image) {
+        auto& slot = customCursors_[image];
+        if (!slot) {
+            const Surface& pic = image->picture;
+            SDL_Surface* argb =
+                SDL_CreateRGBSurfaceWithFormat(0, pic.Width(), pic.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!argb) return nullptr;
+            for (int y = 0; y < pic.Height(); ++y) {
+                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(argb->pixels) +
+                                                             y * argb->pitch);
+                for (int x = 0; x < pic.Width(); ++x) {
+                    const Color c = pic.Pixel(x, y);
+                    row[x] = c == image->transparent
+                                 ? 0
+                                 : 0xFF000000u | (RedOf(c) << 16) | (GreenOf(c) << 8) | BlueOf(c);
+                }
+            }
+            slot.reset(SDL_CreateColorCursor(argb, image->hotX, image->hotY));
+            SDL_FreeSurface(argb);
+        }
+        return slot.get();
+    }
+    const SDL_SystemCursor id = SystemCursorOf(shape);
+    auto& slot = systemCursors_[id];
+    if (!slot) slot.reset(SDL_CreateSystemCursor(id));
+    return slot.get();
+}
+
+void SdlBackend::SetPointer(Window&, PointerShape shape, const PointerImage* image) {
+    SDL_Cursor* cursor = CursorFor(shape, image);
+    if (cursor && cursor != currentCursor_) {
+        SDL_SetCursor(cursor);
+        currentCursor_ = cursor;
+    }
+}
+
+void SdlBackend::CaptureChanged(bool held) { SDL_CaptureMouse(held ? SDL_TRUE : SDL_FALSE); }
+
+Rect SdlBackend::Desktop() const {
+    SDL_Rect bounds{0, 0, 0, 0};
+    SDL_GetDisplayBounds(0, &bounds);
+    return {bounds.x, bounds.y, bounds.w, bounds.h};
+}
+
+void SdlBackend::QueryPointer(Point& at, int& buttons) {
+    // SDL's global mouse state goes stale under synthetic input; the X server knows.
+    if (!shown_.empty() &&
+        QueryX11Pointer(shown_.begin()->second.window.get(), at.x, at.y, buttons))
+        return;
+    int x = 0, y = 0;
+    buttons = ButtonsOf(SDL_GetGlobalMouseState(&x, &y));
+    at = {x, y};
+}
+
+void SdlBackend::DragWindow(Window& window) {
+    // SDL's hit-test does not move a window under a bare X server, so the move is ours: follow
+    // the pointer until every button is up, resting between readings.
+    Point start;
+    int buttons = 0;
+    QueryPointer(start, buttons);
+    const Point origin{window.Left(), window.Top()};
+    while (buttons != 0) {
+        SDL_Delay(10);
+        Point at;
+        QueryPointer(at, buttons);
+        const Point target{origin.x + at.x - start.x, origin.y + at.y - start.y};
+        if (target.x != window.Left() || target.y != window.Top())
+            window.Move(target.x, target.y, window.Width(), window.Height());
+    }
+}
+
+bool SdlBackend::ButtonHeld(int button) {
+    Point at;
+    int buttons = 0;
+    SDL_PumpEvents();
+    QueryPointer(at, buttons);
+    return (buttons & button) != 0;
+}
+
+bool SdlBackend::AskYesNo(Window* owner, std::u16string_view title, std::u16string_view text,
+                          MessageIcon icon) {
+    const std::string titleUtf8 = ToUtf8(title);
+    const std::string textUtf8 = ToUtf8(text);
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "はい"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "いいえ"},
+    };
+    Uint32 flags = SDL_MESSAGEBOX_INFORMATION;
+    if (icon == MessageIcon::Warning) flags = SDL_MESSAGEBOX_WARNING;
+    if (icon == MessageIcon::Error) flags = SDL_MESSAGEBOX_ERROR;
+    Shown* parent = owner ? Find(*owner) : nullptr;
+    const SDL_MessageBoxData data{flags, parent ? parent->window.get() : nullptr, titleUtf8.c_str(),
+                                  textUtf8.c_str(), 2, buttons, nullptr};
+    int chosen = 0;
+    const bool shown = SDL_ShowMessageBox(&data, &chosen) == 0;
+    // The box was modal: the presses and keys made meanwhile belonged to it.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+    return shown && chosen == 1;
+}
+
+// --- Events
+
+void SdlBackend::WaitEvents(int timeoutMs, EventSink& sink) {
+    // While a sound plays, wake when it ends so the device can be paused.
+    const int soundMs = sound_->RemainingMs();
+    if (soundMs > 0 && (timeoutMs < 0 || soundMs < timeoutMs)) timeoutMs = soundMs;
+    SDL_Event event;
+    const int got = timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeoutMs);
+    if (got) {
+        Translate(event, sink);
+        while (SDL_PollEvent(&event)) Translate(event, sink);
+    }
+    sound_->PauseWhenDone();
+}
+
+void SdlBackend::Translate(const SDL_Event& event, EventSink& sink) {
+    using Kind = InputEvent::Kind;
+    InputEvent out;
+    out.timeMs = event.common.timestamp;
+    switch (event.type) {
+        case SDL_QUIT:
+            out.kind = Kind::Quit;
+            return sink.Deliver(out);
+        case SDL_WINDOWEVENT: {
+            Window* window = ByWindowId(event.window.windowID);
+            if (!window) return;
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) return PresentAll(*window);
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                out.kind = Kind::Quit;
+                return sink.Deliver(out);
+            }
+            // A window manager moved it: the framework's desktop position follows.
+            if (event.window.event == SDL_WINDOWEVENT_MOVED &&
+                (event.window.data1 != window->Left() || event.window.data2 != window->Top()))
+                window->Move(event.window.data1, event.window.data2, window->Width(), window->Height());
+            return;
+        }
+        case SDL_MOUSEMOTION:
+            out = {Kind::PointerMove, ByWindowId(event.motion.windowID), event.motion.x,
+                   event.motion.y, ButtonsOf(event.motion.state), ShiftOf(SDL_GetModState())};
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            out = {event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
+                   ByWindowId(event.button.windowID), event.button.x, event.button.y,
+                   ButtonOf(event.button.button), ShiftOf(SDL_GetModState())};
+            if (out.button == 0) return;
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const int vk = VirtualKeyOf(event.key.keysym.sym);
+            if (vk == 0) return;
+            out = {event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp,
+                   ByWindowId(event.key.windowID), 0, 0, 0, ShiftOf(event.key.keysym.mod), vk};
+            out.timeMs = event.common.timestamp;
+            sink.Deliver(out);
+            if (event.type == SDL_KEYDOWN && ControlCharacterOf(vk) != 0) {
+                out.kind = Kind::Character;
+                out.character = ControlCharacterOf(vk);
+                sink.Deliver(out);
+            }
+            return;
+        }
+        case SDL_TEXTINPUT: {
+            out.kind = Kind::Character;
+            out.window = ByWindowId(event.text.windowID);
+            for (char16_t c : FromUtf8(event.text.text)) {
+                out.character = Cp932Code(c);
+                sink.Deliver(out);
+            }
+            return;
+        }
+        default: return;
+    }
+    out.timeMs = event.common.timestamp;
+    sink.Deliver(out);
+}
+
+// --- Services
+
+LocalDateTime SdlBackend::LocalTime() { return SystemLocalTime(); }
+
+void SdlBackend::PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wave) {
+    if (wave) sound_->Play(*wave);
+}
+
+std::vector<DisplayMode> SdlBackend::DisplayModes() {
+    std::vector<DisplayMode> modes;
+    const int count = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(0, i, &mode) == 0)
+            modes.push_back({mode.w, mode.h, static_cast<int>(SDL_BITSPERPIXEL(mode.format)),
+                             mode.refresh_rate});
+    }
+    return modes;
+}
+
+DisplayMode SdlBackend::CurrentDisplayMode() {
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(0, &mode) != 0) return {};
+    return {mode.w, mode.h, static_cast<int>(SDL_BITSPERPIXEL(mode.format)), mode.refresh_rate};
+}
+
+}  // namespace bm

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/clock.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Cursor;
+union SDL_Event;
+
+namespace bm {
+
+class SdlSound;
+
+// The game's backend: one borderless SDL window per shown top-level window, its screen image
+// presented through a streaming texture; SDL's events translated for the window system; the
+// loop blocks in SDL_WaitEvent, so an idle game uses no processor time.
+class SdlBackend final : public Backend {
+public:
+    explicit SdlBackend(const FontEngine& fonts);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    void ShowWindow(Window& window) override;
+    void HideWindow(Window& window) override;
+    void WindowChanged(Window& window) override;
+    void Present(Window& window, const Rect& area) override;
+    void SetPointer(Window& window, PointerShape shape, const PointerImage* image) override;
+    void CaptureChanged(bool held) override;
+    Rect Desktop() const override;
+    void DragWindow(Window& window) override;
+    bool AskYesNo(Window* owner, std::u16string_view title, std::u16string_view text,
+                  MessageIcon icon) override;
+    void WaitEvents(int timeoutMs, EventSink& sink) override;
+    bool ButtonHeld(int button) override;
+    HighResClock& Clock() override { return clock_; }
+    LocalDateTime LocalTime() override;
+    const FontEngine& Fonts() override { return fonts_; }
+    void PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wave) override;
+    std::vector<DisplayMode> DisplayModes() override;
+    DisplayMode CurrentDisplayMode() override;
+
+private:
+    struct Deleter {
+        void operator()(SDL_Window* p) const;
+        void operator()(SDL_Renderer* p) const;
+        void operator()(SDL_Texture* p) const;
+        void operator()(SDL_Cursor* p) const;
+    };
+    struct Shown {
+        std::unique_ptr<SDL_Window, Deleter> window;
+        std::unique_ptr<SDL_Renderer, Deleter> renderer;
+        std::unique_ptr<SDL_Texture, Deleter> texture;
+        int textureWidth = 0;
+        int textureHeight = 0;
+    };
+
+    Shown* Find(const Window& window);
+    Window* ByWindowId(std::uint32_t id);
+    void MakeTexture(Window& window, Shown& shown);
+    void PresentAll(Window& window);
+    void Translate(const SDL_Event& event, EventSink& sink);
+    // The pointer's desktop position and held buttons (our mask), read from the X server.
+    void QueryPointer(Point& at, int& buttons);
+    SDL_Cursor* CursorFor(PointerShape shape, const PointerImage* image);
+
+    const FontEngine& fonts_;
+    SystemClock clock_;
+    std::map<Window*, Shown> shown_;
+    std::map<int, std::unique_ptr<SDL_Cursor, Deleter>> systemCursors_;
+    std::map<const PointerImage*, std::unique_ptr<SDL_Cursor, Deleter>> customCursors_;
+    SDL_Cursor* currentCursor_ = nullptr;
+    std::unique_ptr<SdlSound> sound_;
+};
+
+}  // namespace bm

@@ -1,0 +1,70 @@
+#include "platform/sdl/sdl_sound.h"
+
+#include <SDL2/SDL.h>
+
+namespace bm {
+
+SdlSound::~SdlSound() {
+    if (device_) SDL_CloseAudioDevice(device_);
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlSound::Open(int frequency, std::uint16_t format, int channels) {
+    if (device_ && frequency == frequency_ && format == format_ && channels == channels_)
+        return true;
+    if (device_) SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    SDL_AudioSpec want{};
+    want.freq = frequency;
+    want.format = format;
+    want.channels = static_cast<Uint8>(channels);
+    want.samples = 1024;
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) SDL_InitSubSystem(SDL_INIT_AUDIO);
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (!device_) {
+        // No sound card: the dummy driver keeps the timing of a sound without a sound.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+            device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    }
+    if (!device_) return false;
+    frequency_ = frequency;
+    format_ = format;
+    channels_ = channels;
+    bytesPerSecond_ = frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    paused_ = true;
+    return true;
+}
+
+bool SdlSound::Playing() const { return device_ && SDL_GetQueuedAudioSize(device_) > 0; }
+
+int SdlSound::RemainingMs() const {
+    if (!device_) return 0;
+    const Uint32 queued = SDL_GetQueuedAudioSize(device_);
+    return queued == 0 ? 0 : static_cast<int>(queued * 1000ULL / bytesPerSecond_) + 1;
+}
+
+void SdlSound::Play(const std::vector<std::uint8_t>& wave) {
+    if (Playing()) return;
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    SDL_RWops* file = SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
+    if (!file || !SDL_LoadWAV_RW(file, 1, &spec, &samples, &length)) return;
+    // The queue copies the samples, so the wave's bytes need not outlive this call.
+    if (Open(spec.freq, spec.format, spec.channels) && SDL_QueueAudio(device_, samples, length) == 0) {
+        SDL_PauseAudioDevice(device_, 0);
+        paused_ = false;
+    }
+    SDL_FreeWAV(samples);
+}
+
+void SdlSound::PauseWhenDone() {
+    if (device_ && !paused_ && !Playing()) {
+        SDL_PauseAudioDevice(device_, 1);
+        paused_ = true;
+    }
+}
+
+}  // namespace bm

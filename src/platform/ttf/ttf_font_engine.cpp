@@ -1,0 +1,166 @@
+#include "platform/ttf/ttf_font_engine.h"
+
+#include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "util/cp932.h"
+
+namespace bm {
+namespace {
+
+// The face names the game asks for, and the IPA faces that stand in for them.
+struct Alias {
+    const char* name;
+    const char* face;
+};
+constexpr Alias kAliases[] = {
+    {"MS UI Gothic", "IPAPGothic"}, {"MS PGothic", "IPAPGothic"}, {"ＭＳ Ｐゴシック", "IPAPGothic"},
+    {"MS Gothic", "IPAGothic"},     {"ＭＳ ゴシック", "IPAGothic"}, {"MS Mincho", "IPAMincho"},
+    {"ＭＳ 明朝", "IPAMincho"},     {"MS PMincho", "IPAPMincho"},  {"ＭＳ Ｐ明朝", "IPAPMincho"},
+};
+
+std::string AliasConfig() {
+    std::string xml =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n";
+    for (const Alias& alias : kAliases)
+        xml += std::string("<alias binding=\"same\"><family>") + alias.name +
+               "</family><prefer><family>" + alias.face + "</family></prefer></alias>\n";
+    return xml + "</fontconfig>\n";
+}
+
+constexpr int kDotsPerInch = 96;
+
+std::vector<Uint16> Ucs2(std::u16string_view text) {
+    std::vector<Uint16> out(text.begin(), text.end());
+    out.push_back(0);
+    return out;
+}
+
+// Blends the glyph image (ARGB with coverage in alpha) onto the target in the given colour.
+void Blend(Surface& target, int x, int y, SDL_Surface* glyphs, Color color) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return;
+    for (int j = 0; j < argb->h; ++j) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(argb->pixels) + j * argb->pitch);
+        for (int i = 0; i < argb->w; ++i) {
+            const int alpha = static_cast<int>(row[i] >> 24);
+            if (alpha == 0 || !target.Contains(x + i, y + j)) continue;
+            const Color under = target.Pixel(x + i, y + j);
+            auto mix = [alpha](int over, int below) { return (over * alpha + below * (255 - alpha) + 127) / 255; };
+            target.SetPixel(x + i, y + j,
+                            Rgb(mix(RedOf(color), RedOf(under)), mix(GreenOf(color), GreenOf(under)),
+                                mix(BlueOf(color), BlueOf(under))));
+        }
+    }
+    SDL_FreeSurface(argb);
+}
+
+}  // namespace
+
+void TtfFontEngine::TtfCloser::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+
+TtfFontEngine::TtfFontEngine() : config_(FcInitLoadConfigAndFonts()) {
+    if (!config_) throw std::runtime_error("fontconfig: no configuration");
+    const std::string aliases = AliasConfig();
+    FcConfigParseAndLoadFromMemory(config_, reinterpret_cast<const FcChar8*>(aliases.c_str()),
+                                   FcTrue);
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+}
+
+TtfFontEngine::~TtfFontEngine() {
+    fonts_.clear();
+    TTF_Quit();
+    FcConfigDestroy(config_);
+}
+
+bool TtfFontEngine::HasFace(std::u16string_view face) const {
+    const std::string name = ToUtf8(face);
+    for (const Alias& alias : kAliases)
+        if (name == alias.name) return true;
+    // Otherwise the face must be installed under that very name: fontconfig always finds some
+    // font, so its best match alone proves nothing.
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* found = FcFontList(config_, pattern, objects);
+    const bool has = found && found->nfont > 0;
+    if (found) FcFontSetDestroy(found);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return has;
+}
+
+const TtfFontEngine::Face& TtfFontEngine::Resolve(const FontSpec& font) const {
+    const Key key{font.face, font.bold, font.italic};
+    if (const auto it = faces_.find(key); it != faces_.end()) return it->second;
+    const std::string name = ToUtf8(font.face);
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, font.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, font.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcConfigSubstitute(config_, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config_, pattern, &result);
+    Face face;
+    if (match) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+            face.file = reinterpret_cast<const char*>(file);
+        FcPatternGetInteger(match, FC_INDEX, 0, &face.index);
+        int weight = FC_WEIGHT_REGULAR;
+        int slant = FC_SLANT_ROMAN;
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+        face.hasBold = weight >= FC_WEIGHT_BOLD;
+        face.hasItalic = slant != FC_SLANT_ROMAN;
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return faces_.emplace(key, face).first->second;
+}
+
+TTF_Font* TtfFontEngine::Open(const FontSpec& font) const {
+    const Face& face = Resolve(font);
+    if (face.file.empty()) return nullptr;
+    const int points = std::max(1, static_cast<int>(std::lround(font.points)));
+    // Faces without a bold or italic cut get SDL_ttf's synthetic style.
+    const int style = (font.bold && !face.hasBold ? TTF_STYLE_BOLD : 0) |
+                      (font.italic && !face.hasItalic ? TTF_STYLE_ITALIC : 0);
+    auto& slot = fonts_[{face.file, face.index, points, style}];
+    if (!slot) {
+        slot.reset(TTF_OpenFontIndexDPI(face.file.c_str(), points, face.index, kDotsPerInch,
+                                        kDotsPerInch));
+        if (slot) TTF_SetFontStyle(slot.get(), style);
+    }
+    return slot.get();
+}
+
+std::string TtfFontEngine::FileFor(const FontSpec& font) const { return Resolve(font).file; }
+
+Point TtfFontEngine::Measure(const FontSpec& font, std::u16string_view text) const {
+    TTF_Font* ttf = Open(font);
+    if (!ttf) return {};
+    int w = 0;
+    int h = TTF_FontHeight(ttf);
+    if (!text.empty()) TTF_SizeUNICODE(ttf, Ucs2(text).data(), &w, &h);
+    return {w, h};
+}
+
+void TtfFontEngine::Draw(Surface& target, int x, int y, const FontSpec& font,
+                         std::u16string_view text, Color color) const {
+    TTF_Font* ttf = Open(font);
+    if (!ttf || text.empty()) return;
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* glyphs = TTF_RenderUNICODE_Blended(ttf, Ucs2(text).data(), white);
+    if (!glyphs) return;
+    Blend(target, x, y, glyphs, color);
+    SDL_FreeSurface(glyphs);
+}
+
+}  // namespace bm

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "platform/font.h"
+
+typedef struct _TTF_Font TTF_Font;
+typedef struct _FcConfig FcConfig;
+
+namespace bm {
+
+// Text through SDL_ttf, with faces found by fontconfig. The game's face names ("MS UI Gothic",
+// "ＭＳ ゴシック", "ＭＳ 明朝", ...) are aliased to Debian's IPA fonts in the program's own
+// fontconfig set-up. Sizes are points at 96 dots per inch. Needs no window system.
+class TtfFontEngine final : public FontEngine {
+public:
+    TtfFontEngine();
+    ~TtfFontEngine() override;
+    TtfFontEngine(const TtfFontEngine&) = delete;
+    TtfFontEngine& operator=(const TtfFontEngine&) = delete;
+
+    bool HasFace(std::u16string_view face) const override;
+    Point Measure(const FontSpec& font, std::u16string_view text) const override;
+    void Draw(Surface& target, int x, int y, const FontSpec& font, std::u16string_view text,
+              Color color) const override;
+
+    // The font file fontconfig chose for the face (for tests and diagnostics).
+    std::string FileFor(const FontSpec& font) const;
+
+private:
+    struct Face {
+        std::string file;
+        int index = 0;
+        bool hasBold = false;
+        bool hasItalic = false;
+    };
+    struct TtfCloser {
+        void operator()(TTF_Font* font) const;
+    };
+    using Key = std::tuple<std::u16string, bool, bool>;
+    const Face& Resolve(const FontSpec& font) const;
+    TTF_Font* Open(const FontSpec& font) const;
+
+    FcConfig* config_;
+    mutable std::map<Key, Face> faces_;
+    mutable std::map<std::tuple<std::string, int, int, int>, std::unique_ptr<TTF_Font, TtfCloser>>
+        fonts_;
+};
+
+}  // namespace bm

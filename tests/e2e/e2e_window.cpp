@@ -1,0 +1,70 @@
+// A small program on the real SDL backend for the end-to-end test: an 800 x 600 borderless window
+// centred on the desktop, with a title strip that drags it and a surface of known pixels. Every
+// reaction is printed on its own line, so the test script can follow along.
+#include <cstdio>
+
+#include "platform/controls.h"
+#include "platform/raster/raster.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/ttf/ttf_font_engine.h"
+#include "platform/window.h"
+#include "platform/window_system.h"
+#include "util/placement.h"
+
+namespace {
+
+using namespace bm;
+
+void Say(const char* format, int a = 0, int b = 0, int c = 0) {
+    std::printf(format, a, b, c);
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+class TestWindow : public Window {
+public:
+    explicit TestWindow(WindowSystem& ws) : Window(ws) {
+        SetCaption(u"Brindlemoss e2e");
+        SetKeyPreview(true);
+        PlaceForm(*this, 800, 600, false, -1, -1);
+        Events().KeyDown.Connect([this](KeyArgs& k) {
+            Say("key %d", k.keyCode);
+            if (k.keyCode == key::kEscape) Close();
+        });
+        strip.Events().MouseDown.Connect([this](const MouseArgs&) {
+            DragWindow(*this);
+            Say("dragged %d %d", Left(), Top());
+        });
+        ElementEvents& events = board.Events();
+        events.MouseDown.Connect([](const MouseArgs& m) { Say("down %d %d %d", m.button, m.x, m.y); });
+        events.MouseUp.Connect([](const MouseArgs& m) { Say("up %d %d %d", m.button, m.x, m.y); });
+        events.Click.Connect([] { Say("click"); });
+        events.DblClick.Connect([] { Say("dblclick"); });
+        // Known pixels: a red, a green and a blue cell in the board's top-left corner, and the
+        // strip's text drawn through the real fonts.
+        FillBox(board.Image(), 0, 0, 96, 48, 0x0000FF);
+        FillBox(board.Image(), 96, 0, 96, 48, 0x00FF00);
+        FillBox(board.Image(), 0, 48, 96, 48, 0xFF0000);
+        strip.SetForeColor(kWhite);
+        strip.Font().SetName(u"MS UI Gothic");
+        strip.Font().SetSize(12);
+        strip.TextOutA(8, 4, "Brindlemoss");
+    }
+
+    PictureBox board{*this, {16, 48, 768, 528}, kBlack};
+    PictureBox strip{*this, {0, 0, 800, 24}, 0x404040};
+};
+
+}  // namespace
+
+int main() {
+    TtfFontEngine fonts;
+    SdlBackend backend(fonts);
+    WindowSystem system(backend);
+    TestWindow window(system);
+    window.Show();
+    Say("ready %d %d", window.Left(), window.Top());
+    system.Run();
+    Say("bye");
+    return 0;
+}

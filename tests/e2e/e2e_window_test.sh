@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Drives the e2e window program with xdotool under the X server in $DISPLAY (or one of our own)
+# and checks its reactions and a screenshot, pixel by pixel.
+#   e2e_window_test.sh PROGRAM WORKDIR REPO
+set -euo pipefail
+program=$1 work=$2 repo=$3
+mkdir -p "$work/home" "$work/cache"
+export HOME=$work/home XDG_CACHE_HOME=$work/cache SDL_AUDIODRIVER=dummy
+if [[ -z "${DISPLAY:-}" ]]; then
+  source "$repo/scripts/xvfb"
+  start_xvfb
+fi
+log=$work/e2e_window.log
+shot=$work/e2e_window.png
+
+fail() { echo "FAIL: $*" >&2; echo "--- program said:" >&2; cat "$log" >&2; exit 1; }
+
+# Waits until the program has said a line matching the pattern.
+expect_line() {
+  for _ in $(seq 100); do
+    grep -qx -- "$1" "$log" && return 0
+    sleep 0.05
+  done
+  fail "no line '$1'"
+}
+
+# The program's lines after the first `skip` ones, joined by "|".
+lines_after() { tail -n +"$(($1 + 1))" "$log" | paste -sd'|'; }
+
+pixel() { convert "$shot" -format "%[hex:p{$1,$2}]" info:; }
+
+check_pixels() {  # x y colour ...
+  import -window root "$shot"
+  while [[ $# -gt 0 ]]; do
+    local got
+    got=$(pixel "$1" "$2")
+    [[ "$got" == "$3" ]] || fail "pixel ($1,$2) is $got, not $3"
+    shift 3
+  done
+}
+
+"$program" >"$log" 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+expect_line "ready 112 84"
+sleep 0.3
+
+# The window stands centred; the board's known cells and the title strip show exactly.
+check_pixels 128 132 FF0000  224 132 00FF00  128 180 0000FF  300 250 000000  900 300 000000 \
+             120 86 404040  230 170 00FF00
+
+# A click on the board, then a double-click.
+n=$(wc -l <"$log")
+xdotool mousemove 138 142 click 1
+expect_line "click"
+xdotool mousemove 140 150 click --repeat 2 --delay 80 1
+expect_line "dblclick"
+sleep 0.2
+got=$(lines_after "$n")
+want="down 1 10 10|up 1 10 10|click|down 1 12 18|up 1 12 18|click|dblclick|up 1 12 18"
+[[ "$got" == "$want" ]] || fail "pointer order: $got"
+
+# A drag of the title strip moves the window with the pointer.
+xdotool mousemove 512 96 mousedown 1
+sleep 0.1
+for step in 1 2 3 4 5; do xdotool mousemove $((512 + 10 * step)) $((96 + 6 * step)); sleep 0.05; done
+xdotool mouseup 1
+expect_line "dragged 162 114"
+sleep 0.3
+check_pixels 178 162 FF0000  230 170 FF0000  170 116 404040
+
+# Escape ends the program.
+xdotool key Escape
+expect_line "bye"
+wait $pid
+trap - EXIT
+grep -qx "key 27" "$log" || fail "no key 27"
+echo "e2e window: all steps passed"

@@ -1,0 +1,55 @@
+#include "platform/ttf/ttf_font_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "util/cp932.h"
+
+namespace bm {
+namespace {
+
+TEST(TtfFontEngine, TheGamesFaceNamesFindTheIpaFonts) {
+    const TtfFontEngine engine;
+    const struct {
+        const char16_t* face;
+        const char* file;
+    } cases[] = {
+        {u"MS UI Gothic", "ipagp.ttf"}, {u"ＭＳ Ｐゴシック", "ipagp.ttf"},
+        {u"ＭＳ ゴシック", "ipag.ttf"},  {u"ＭＳ 明朝", "ipam.ttf"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(engine.HasFace(c.face)) << ToUtf8(c.face);
+        // Debian may reach the same file through an alternatives link.
+        const auto file = std::filesystem::canonical(engine.FileFor({c.face, 12}));
+        EXPECT_EQ(file.filename(), c.file) << ToUtf8(c.face);
+    }
+    // A face that is neither installed nor aliased is refused, so a caller can try the next one.
+    EXPECT_FALSE(engine.HasFace(u"HG創英角ｺﾞｼｯｸUB"));
+}
+
+TEST(TtfFontEngine, MeasuresFullWidthCharactersAtTheirPointSize) {
+    const TtfFontEngine engine;
+    // At 96 dots per inch 12 points are 16 pixels; a full-width character is about that wide.
+    const Point wide = GetTextExtentPoint32A(engine, {u"ＭＳ ゴシック", 12}, ToCp932(u"あ"));
+    EXPECT_EQ(wide.x, 16);
+    EXPECT_GE(wide.y, 16);
+    const Point narrow = GetTextExtentPoint32A(engine, {u"ＭＳ ゴシック", 12}, "ab");
+    EXPECT_EQ(narrow.x, 16) << "two half-width characters of a fixed-pitch face";
+    EXPECT_LT(GetTextExtentPoint32A(engine, {u"ＭＳ ゴシック", 9}, ToCp932(u"あ")).x, wide.x);
+}
+
+TEST(TtfFontEngine, DrawsInTheColourOverAnUntouchedBackground) {
+    const TtfFontEngine engine;
+    Surface target(40, 24, 0x123456);
+    TextOutA(target, engine, {u"MS UI Gothic", 12}, 0x0000FF, 2, 2, ToCp932(u"■"));
+    int ink = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 40; ++x) ink += target.Pixel(x, y) == 0x0000FF;
+    EXPECT_GT(ink, 50);
+    EXPECT_EQ(target.Pixel(39, 23), 0x123456u);
+    EXPECT_EQ(target.Pixel(0, 0), 0x123456u);
+}
+
+}  // namespace
+}  // namespace bm
