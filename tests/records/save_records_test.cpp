@@ -59,6 +59,20 @@ TEST_F(RecordsFolder, FileWithEveryRegularLevelClearedOpensBonusLevels) {
     EXPECT_TRUE(ReadFile().ends_with("\r\n999,0,0,0,0,,\r\n"));
 }
 
+TEST_F(RecordsFolder, ResetClearCountKeepsLevelsOpenOnlyForTheRun) {
+    RecordTable table;
+    for (int level = 1; level <= kRegularLevels; ++level) table[level].ClearCount = 1;
+    table[3].ClearCount = 0;  // reset on the records screen after the levels opened
+    ASSERT_TRUE(SaveRecords(file_, table, kBonusLevels));
+    EXPECT_TRUE(ReadFile().ends_with("\r\n999,0,0,0,0,,\r\n"));
+
+    RecordTable next;
+    const int bonus = LoadRecords(file_, next);
+    EXPECT_EQ(bonus, 0);
+    ASSERT_TRUE(SaveRecords(file_, next, bonus));
+    EXPECT_TRUE(ReadFile().ends_with("\r\n500,0,1,1,0,,\r\n"));
+}
+
 TEST_F(RecordsFolder, SaveReplacesTheFileAndLeavesNothingElse) {
     WriteFile("old contents");
     RecordTable table;
