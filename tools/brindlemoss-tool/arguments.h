@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace bm::tool {
 
@@ -14,6 +15,20 @@ std::optional<Number> ParseNumber(const std::string& word) {
     auto [stop, error] = std::from_chars(word.data(), end, value);
     if (error != std::errc() || stop != end || word.empty()) return std::nullopt;
     return value;
+}
+
+}  // namespace bm::tool
+
+namespace bm::tool {
+
+// "X,Y" as two whole numbers.
+inline std::optional<std::pair<int, int>> ParsePoint(const std::string& word) {
+    const std::size_t comma = word.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    const auto x = ParseNumber<int>(word.substr(0, comma));
+    const auto y = ParseNumber<int>(word.substr(comma + 1));
+    if (!x || !y) return std::nullopt;
+    return std::pair{*x, *y};
 }
 
 }  // namespace bm::tool

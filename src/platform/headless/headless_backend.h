@@ -40,6 +40,9 @@ public:
     // it should queue input or close windows. Without it, such a loop throws.
     std::function<void()> onIdle;
 
+    // Told of every area a window shows anew, e.g. each frame drawn straight to the screen.
+    std::function<void(Window&, const Rect&)> onPresent;
+
     // Answers for the Yes/No questions, used in order; every question asked is recorded.
     std::deque<bool> answers;
     struct Question {
@@ -66,7 +69,9 @@ public:
     void ShowWindow(Window&) override {}
     void HideWindow(Window&) override {}
     void WindowChanged(Window&) override {}
-    void Present(Window&, const Rect&) override {}
+    void Present(Window& window, const Rect& area) override {
+        if (onPresent) onPresent(window, area);
+    }
     void SetPointer(Window& window, PointerShape shape, const PointerImage* image) override;
     void CaptureChanged(bool held) override { captureHeld_ = held; }
     Rect Desktop() const override { return desktop_; }

@@ -1,0 +1,284 @@
+#include "app/frm_main.h"
+
+#include <cstdio>
+#include <string>
+
+#include "assets/loader/asset_store.h"
+#include "game/board_drawing.h"
+#include "game/judgement.h"
+#include "game/level.h"
+#include "game/move.h"
+#include "game/score_bar.h"
+#include "platform/raster/raster.h"
+#include "platform/window_system.h"
+#include "records/records_file.h"
+#include "screens/frm_version.h"
+#include "util/cp932.h"
+#include "util/field.h"
+#include "util/numbers.h"
+#include "util/placement.h"
+
+namespace bm {
+namespace {
+
+constexpr Color kTitleStripColor = 0x404040;
+constexpr int kMenuButtons = 5;
+constexpr int kMenuButtonWidth = 55;
+constexpr int kMenuButtonHeight = 18;
+
+std::int32_t Long(Color color) { return static_cast<std::int32_t>(color); }
+
+// The settings the window's design stores for its menu buttons; everything else loads with the
+// button's read defaults until the window configures the button.
+PropertyStore DesignedButtonSettings() {
+    PropertyStore store;
+    store.Write("buttonmaru", std::int32_t{0}, std::int32_t{-1});
+    store.Write("bordercoloru", Long(Rgb(244, 244, 244)), Long(Rgb(240, 240, 240)));
+    store.Write("bordercolord", Long(Rgb(40, 40, 40)), Long(Rgb(80, 80, 80)));
+    return store;
+}
+
+// The "HAND" pointer as the framework takes it: pixels drawn where the picture is opaque.
+std::shared_ptr<const PointerImage> HandPointer() {
+    constexpr Color kTransparent = 0xFF00FF;
+    const CursorPicture cursor = LoadHandCursor();
+    Surface picture(cursor.width, cursor.height, kTransparent);
+    for (int y = 0; y < cursor.height; ++y) {
+        for (int x = 0; x < cursor.width; ++x) {
+            const std::uint8_t* p = &cursor.rgba[4 * static_cast<std::size_t>(y * cursor.width + x)];
+            if (p[3] >= 128) picture.SetPixel(x, y, Rgb(p[0], p[1], p[2]));
+        }
+    }
+    return std::make_shared<PointerImage>(
+        PointerImage{std::move(picture), kTransparent, cursor.hotSpotX, cursor.hotSpotY});
+}
+
+std::shared_ptr<const std::vector<std::uint8_t>> WaveResource(std::string_view name) {
+    const auto bytes = AssetBytes(name);
+    return std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+frmMain::frmMain(WindowSystem& system, GameState& state, frmPic& pictures,
+                 std::filesystem::path recordsFile)
+    : Window(system, {0, 0, 800, 600}, kBlack),
+      PicMain(*this, {16, 48, 768, 528}, kBlack),
+      PicScore(*this, {0, 24, 800, 48}, kBlack),
+      PicStatusUp(*this, {0, 0, 800, 24}, kTitleStripColor),
+      UcBtnClose([this](int index) {
+          auto button = std::make_unique<UcButton>(PicStatusUp);
+          button->LoadSettings(DesignedButtonSettings());
+          button->Click.Connect([this, index] { UcBtnClose_Click(index); });
+          return button;
+      }),
+      state_(state),
+      pictures_(pictures),
+      recordsFile_(std::move(recordsFile)),
+      wait_(system.Clock()),
+      chuo_(WaveResource("chuo.wav")),
+      hand_(HandPointer()) {
+    SetCaption(u"Brindlemoss");
+    SetKeyPreview(true);
+    const Surface title = LoadAssetPicture("title_main.png");
+    BitBlt(PicStatusUp.Image(), 0, 0, title.Width(), title.Height(), title, 0, 0);
+
+    Events().KeyDown.Connect([this](KeyArgs& args) { Form_KeyDown(args); });
+    PicMain.Events().MouseDown.Connect([this](const MouseArgs& m) { PicMain_MouseDown(m.x, m.y); });
+    PicMain.Events().MouseMove.Connect([this](const MouseArgs& m) { PicMain_MouseMove(m.x, m.y); });
+    PicStatusUp.Events().MouseDown.Connect([this](const MouseArgs&) { DragWindow(*this); });
+}
+
+void frmMain::Load() {
+    PlaceForm(*this, 800, 600, false, -1, -1);
+    PlaceControl(PicMain, 16, 48, 768, 528, -1);
+    PlaceControl(PicScore, 0, 24, 800, 48, -1);
+    PlaceControl(PicStatusUp, 0, 0, 800, 24, -1);
+    UCFont1.Init();
+    PicMain.SetMouseIcon(hand_);
+    PicMain.SetMousePointer(PointerShape::Custom);
+    state_.CurrentLevel = 1;
+    ConfigureMenuButtons();
+    UcBtnClose_Click(kRestart);
+}
+
+void frmMain::ConfigureMenuButtons() {
+    for (int i = 0; i < kMenuButtons; ++i) {
+        UcButton& button = UcBtnClose.Load(i);
+        button.SetForeColor(kWhite, kWhite, kWhite);
+        const int left = PicStatusUp.Width() - 3 - 275 + kMenuButtonWidth * i;
+        button.Move(left, 3, kMenuButtonWidth, kMenuButtonHeight);
+        button.SetButton(&pictures_.PicEnd(), u"", kMenuButtonWidth * i, 0, kMenuButtonWidth,
+                         kMenuButtonHeight, 6, 1, 0, std::int32_t{-1}, false, button.Left(),
+                         button.Top(), button.Width(), button.Height());
+        button.SetVisible(true);
+    }
+}
+
+void frmMain::UcBtnClose_Click(int index) {
+    switch (index) {
+        case kRecords:
+            // The records screen is not built yet.
+            return;
+        case kPrevious:
+            --state_.CurrentLevel;
+            WriteScore();
+            GameStart();
+            return;
+        case kRestart:
+            GameStart();
+            return;
+        case kNext:
+            ++state_.CurrentLevel;
+            WriteScore();
+            GameStart();
+            return;
+        case kExit:
+            if (!SaveRecords(recordsFile_, state_.RecordTable, state_.BonusLevelCount)) {
+                std::fprintf(stderr, "brindlemoss: the records could not be saved to %s\n",
+                             recordsFile_.c_str());
+                exitStatus_ = 1;
+            }
+            Close();
+            return;
+        default:
+            return;
+    }
+}
+
+void frmMain::Form_KeyDown(KeyArgs& args) {
+    if (args.keyCode == key::kEscape) UcBtnClose_Click(kExit);
+}
+
+void frmMain::GameStart() { MakeMap(); }
+
+void frmMain::MakeMap() {
+    BuildLevel(state_);
+    pictures_.myMakeFade(state_.BlockSet);
+    WriteScore();
+    WriteMap();
+}
+
+void frmMain::WriteScore() {
+    CorrectLevelRange(state_);
+    DrawScoreBar(PicScore.Image(), UCFont1, state_);
+    PicScore.Refresh();
+}
+
+void frmMain::WriteMap() {
+    PicMain.SetBackColor(kBlack);
+    PicMain.Cls();
+    DrawBoard(PicMain.Image(), state_, Sheet());
+    const Judgement judgement = JudgeBoard(state_);
+    if (judgement.Lost()) {
+        MarkDoomedCells(PicMain.Image(), state_, pictures_, judgement.DoomedCells);
+        StampStuck(PicMain.Image(), UCFont1);
+        PicMain.Refresh();
+        GameOver(state_);
+    }
+    PicMain.Refresh();
+}
+
+void frmMain::MapRefresh() {
+    bm::MapRefresh(state_);
+    WriteMap();
+}
+
+void frmMain::PicMain_MouseDown(int x, int y) {
+    const std::optional<Cell> cell = PressedCell(state_, x, y);
+    if (!cell) return;
+    const int value = state_.Board.At(cell->row, cell->column);
+    DrawCellPicture(PicMain.Image(), state_, Sheet(), *cell, value, kPressedRow);
+    PicMain.Refresh();
+    const std::vector<int> columns = EqualBlocksInRow(state_, *cell);
+    if (columns.size() < 2) return;
+
+    int k = 0;
+    for (int column : columns) {
+        const Cell broken{column, cell->row};
+        System().GetBackend().PlayWave(chuo_);
+        Broken(column, cell->row);
+        BreakBlock(state_, broken, ++k);
+        DrawCellPicture(PicMain.Image(), state_, Sheet(), broken, 0, kPressedRow);
+        WriteScore();
+        if (BoardCleared(state_)) {
+            ClearSequence();
+            return;
+        }
+    }
+    PicMain.Refresh();
+    MapRefresh();
+}
+
+void frmMain::Broken(int column, int row) {
+    const Surface& strip = pictures_.PicFade(state_.Board.At(row, column));
+    for (int frame = 0; frame <= 10; ++frame) {
+        wait_.WaitSeconds(0);
+        PicMain.DrawOnScreen([&](Surface& screen) {
+            DrawStripFrame(screen, state_, strip, {column, row}, frame);
+        });
+        wait_.WaitSeconds(0.01);
+    }
+    state_.Board.Set(row, column, 0);
+}
+
+void frmMain::ClearSequence() {
+    PicMain.Refresh();
+    MapRefresh();
+    const int oldClearCount = CountClear(state_);
+    GameClear();
+    wait_.WaitSeconds(0.5);
+    if (EndingDue(state_, oldClearCount)) Ending();
+    UcBtnClose_Click(kNext);
+}
+
+void frmMain::GameClear() {
+    WriteCheerWords(PicMain.Image(), UCFont1, bm::GameClear(state_));
+    PicMain.Refresh();
+    state_.BoardLocked = true;
+    wait_.WaitSeconds(2);
+}
+
+void frmMain::Ending() {
+    frmVersion screen(System(), *this);
+    ending_ = &screen;
+    screen.ShowModal();
+    ending_ = nullptr;
+    bm::Ending(state_);
+}
+
+void frmMain::PicMain_MouseMove(int x, int y) {
+    if (state_.BoardLocked) return;
+    const int column = (x - state_.BoardLeft) / kCellWidth;
+    const int row = y / kCellHeight;
+    if (column < 0 || row < 0) return;
+    const Cell cell{column, row};
+    const std::optional<Cell> previous = HoverCell();
+    if (previous && *previous != cell) {
+        DrawCellPicture(PicMain.Image(), state_, Sheet(), *previous,
+                        state_.Board.At(previous->row, previous->column), kNormalRow);
+    }
+    SetHoverCell(cell);
+    const int value = state_.Board.At(row, column);
+    if (value < 1) {
+        PicMain.Refresh();
+        PicMain.SetMousePointer(PointerShape::Default);
+        return;
+    }
+    DrawCellPicture(PicMain.Image(), state_, Sheet(), cell, value, kHoverRow);
+    PicMain.Refresh();
+    PicMain.SetMousePointer(PointerShape::Custom);
+}
+
+std::optional<Cell> frmMain::HoverCell() const {
+    const std::u16string& tag = PicMain.Tag();
+    if (tag.empty()) return std::nullopt;
+    return Cell{static_cast<int>(LeadingNumber(FieldOf(tag, 1, u","))),
+                static_cast<int>(LeadingNumber(FieldOf(tag, 2, u",")))};
+}
+
+void frmMain::SetHoverCell(Cell cell) {
+    PicMain.SetTag(FromUtf8(std::to_string(cell.column) + "," + std::to_string(cell.row)));
+}
+
+}  // namespace bm

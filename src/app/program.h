@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "game/game_state.h"
+#include "graphics/frm_pic.h"
+#include "platform/window_system.h"
+
+namespace bm {
+
+class frmMain;
+
+// The program's start-up and its state for the whole run: the shared game state with the
+// records, the hidden picture store and the main window.
+class Program {
+public:
+    Program(WindowSystem& system, std::filesystem::path recordsFile);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Reads the records, builds the break strips and shows the main window on level 1.
+    void Start();
+    // Runs the event loop until the main window has closed; returns the exit status.
+    int Run();
+
+    GameState& State() { return state_; }
+    frmMain& MainWindow() { return *main_; }
+    const std::filesystem::path& RecordsFile() const { return recordsFile_; }
+
+private:
+    WindowSystem& system_;
+    std::filesystem::path recordsFile_;
+    GameState state_;
+    std::unique_ptr<frmPic> pictures_;
+    std::unique_ptr<frmMain> main_;
+};
+
+}  // namespace bm

@@ -1,0 +1,65 @@
+#include "screens/frm_version.h"
+
+#include <string>
+
+#include "platform/raster/raster.h"
+#include "screens/ending_palette.h"
+#include "util/cp932.h"
+#include "util/numbers.h"
+#include "util/placement.h"
+
+namespace bm {
+namespace {
+
+constexpr int kLines = 14;
+// The face the lines are written in; 30 pixels high is 22.5 points at 96 dots per inch.
+constexpr double kTextPoints = 22.5;
+
+}  // namespace
+
+frmVersion::frmVersion(WindowSystem& system, const Window& over)
+    : Window(system, {0, 0, 800, 600}, kBlack),
+      PicBgv(*this, {0, 0, 800, 600}, kBackground),
+      lbVersion([this](int) { return std::make_unique<Label>(*this); }),
+      TimColor(system, 500, false) {
+    SetKeyPreview(true);
+    PicBgv.SetVisible(false);
+    PicBgv.Font().SetName(u"MS UI Gothic");
+    PicBgv.Font().SetSize(kTextPoints);
+
+    PlaceForm(*this, 800, 600, false, over.Left(), over.Top());
+    PlaceControl(PicBgv, 0, 0, 800, 600, -1);
+    const std::vector<std::u16string> lines = EndingLines();
+    for (int i = 0; i < kLines; ++i) {
+        Label& line = lbVersion.Load(i);
+        line.SetVisible(false);
+        line.SetCaption(lines[i]);
+        line.Move(10, 10 + 40 * i, line.Width(), line.Height());
+    }
+    Events().MouseDown.Connect([this](const MouseArgs&) { Close(); });
+    Events().KeyDown.Connect([this](KeyArgs&) { Close(); });
+    TimColor.Tick.Connect([this] { TimColor_Timer(); });
+    TimColor.SetInterval(100);
+    TimColor.SetEnabled(true);
+}
+
+void frmVersion::TimColor_Timer() {
+    const std::vector<Color> palette = EndingPalette();
+    auto phase = static_cast<int>(LeadingNumber(TimColor.Tag()));
+    if (phase > 32) phase = 0;
+    PicBgv.Cls();
+    int j = phase;
+    for (int i = 0; i < kLines; ++i) {
+        if (++j > 32) j = 0;
+        Label& line = lbVersion[i];
+        line.SetForeColor(palette[j]);
+        PicBgv.SetForeColor(palette[j]);
+        PicBgv.TextOutA(line.Left(), line.Top(), ToCp932(line.Caption()));
+    }
+    TimColor.SetTag(FromUtf8(std::to_string(phase + 1)));
+    BitBlt(Image(), 0, 0, 800, 600, PicBgv.Image(), 0, 0);
+    Refresh();
+    if (lbVersion[0].ForeColor() == palette[kStopIndex]) TimColor.SetEnabled(false);
+}
+
+}  // namespace bm

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/control_array.h"
+#include "platform/controls.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+
+namespace bm {
+
+// The ending screen: thirteen lines of congratulation on dark green whose colours run through
+// the ending palette for 29 ticks of 100 ms and then stand still. A click or any key closes it.
+class frmVersion : public Window {
+public:
+    static constexpr Color kBackground = 0x004000;  // dark green
+    static constexpr int kStopIndex = 29;           // the colour line 0 stops at
+
+    // Loads the screen laid exactly over `over`.
+    frmVersion(WindowSystem& system, const Window& over);
+
+    PictureBox PicBgv;
+    ControlArray<Label> lbVersion;
+    Timer TimColor;
+
+private:
+    void TimColor_Timer();
+};
+
+}  // namespace bm
