@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "assets/loader/asset_store.h"
+#include "loader/asset_store.h"
 #include "game/board_drawing.h"
 #include "game/judgement.h"
 #include "game/level.h"

@@ -12,7 +12,9 @@ std::int64_t SystemClock::Counter() {
 }
 
 void SystemClock::Rest(std::int64_t counts) {
-    if (counts > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(counts));
+    // A sleep may overrun by a fraction of a millisecond; the caller spins through the margin.
+    constexpr std::int64_t kMargin = 1'000'000;
+    if (counts > kMargin) std::this_thread::sleep_for(std::chrono::nanoseconds(counts - kMargin));
 }
 
 }  // namespace bm

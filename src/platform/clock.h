@@ -10,7 +10,8 @@ public:
     virtual ~HighResClock() = default;
     virtual std::int64_t Counter() = 0;
     virtual std::int64_t Frequency() const = 0;
-    // Lets `counts` counts pass without using the processor (a sleep, or a jump on a virtual clock).
+    // Lets up to `counts` counts pass without using the processor: a sleep that stops short of
+    // the end by the clock's margin of error, or a jump on a virtual clock.
     virtual void Rest(std::int64_t counts) = 0;
 };
 

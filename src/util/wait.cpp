@@ -3,9 +3,6 @@
 namespace bm {
 namespace {
 
-// Short enough that the end of a wait is never overslept.
-constexpr double kSpinSeconds = 0.002;
-
 void Spin() {
     volatile int sum = 0;
     for (int i = 0; i < 10000; ++i) sum = sum + i;
@@ -28,14 +25,10 @@ void PacedWait::WaitSeconds(double seconds) {
         const double elapsed =
             static_cast<double>(reading - start - readingCost) / static_cast<double>(frequency);
         if (elapsed >= seconds) break;
-        // Sleep through most of the interval and spin only at its end: exact, yet idle.
-        const double remaining = seconds - elapsed;
-        if (remaining > kSpinSeconds) {
-            clock_.Rest(static_cast<std::int64_t>((remaining - kSpinSeconds / 2) *
-                                                  static_cast<double>(frequency)));
-        } else {
-            Spin();
-        }
+        // The clock sleeps through most of what is left and the loop spins only at its end:
+        // exact, yet idle.
+        clock_.Rest(static_cast<std::int64_t>((seconds - elapsed) * static_cast<double>(frequency)));
+        Spin();
     }
     mark_.reset();
 }

@@ -13,7 +13,7 @@
 #include "app/frm_main.h"
 #include "app/program.h"
 #include "arguments.h"
-#include "assets/loader/png_codec.h"
+#include "loader/png_codec.h"
 #include "command.h"
 #include "platform/headless/box_font_engine.h"
 #include "platform/headless/headless_backend.h"
