@@ -2,6 +2,8 @@
 // centred on the desktop, with a title strip that drags it and a surface of known pixels. Every
 // reaction is printed on its own line, so the test script can follow along.
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/raster/raster.h"
@@ -21,6 +23,20 @@ void Say(const char* format, int a = 0, int b = 0, int c = 0) {
     std::fflush(stdout);
 }
 
+// A third of a second of an 8-bit mono 11025 Hz square wave, as a wave file image.
+std::shared_ptr<const std::vector<std::uint8_t>> MakeBeep() {
+    const std::uint32_t samples = 3675;
+    std::vector<std::uint8_t> v;
+    auto put = [&v](std::uint32_t x, int bytes) {
+        for (int i = 0; i < bytes; ++i) v.push_back(static_cast<std::uint8_t>(x >> (8 * i)));
+    };
+    auto tag = [&v](const char* t) { v.insert(v.end(), t, t + 4); };
+    tag("RIFF"), put(36 + samples, 4), tag("WAVE"), tag("fmt "), put(16, 4), put(1, 2), put(1, 2);
+    put(11025, 4), put(11025, 4), put(1, 2), put(8, 2), tag("data"), put(samples, 4);
+    for (std::uint32_t i = 0; i < samples; ++i) v.push_back((i / 25) % 2 ? 96 : 160);
+    return std::make_shared<const std::vector<std::uint8_t>>(std::move(v));
+}
+
 class TestWindow : public Window {
 public:
     explicit TestWindow(WindowSystem& ws) : Window(ws) {
@@ -30,6 +46,10 @@ public:
         Events().KeyDown.Connect([this](KeyArgs& k) {
             Say("key %d", k.keyCode);
             if (k.keyCode == key::kEscape) Close();
+            if (k.keyCode == 'S') {
+                System().GetBackend().PlayWave(beep_);
+                Say("sound");
+            }
         });
         strip.Events().MouseDown.Connect([this](const MouseArgs&) {
             DragWindow(*this);
@@ -53,6 +73,9 @@ public:
 
     PictureBox board{*this, {16, 48, 768, 528}, kBlack};
     PictureBox strip{*this, {0, 0, 800, 24}, 0x404040};
+
+private:
+    std::shared_ptr<const std::vector<std::uint8_t>> beep_ = MakeBeep();
 };
 
 }  // namespace

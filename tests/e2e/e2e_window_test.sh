@@ -6,6 +6,10 @@ set -euo pipefail
 program=$1 work=$2 repo=$3
 mkdir -p "$work/home" "$work/cache"
 export HOME=$work/home XDG_CACHE_HOME=$work/cache SDL_AUDIODRIVER=dummy
+# Under the sanitizers: SDL unloads the X extension libraries it opened at run time, so what they
+# keep until exit shows as leaks without a name to suppress. Our own code's leaks are checked by
+# the unit tests; here the other checks stay on.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 if [[ -z "${DISPLAY:-}" ]]; then
   source "$repo/scripts/xvfb"
   start_xvfb

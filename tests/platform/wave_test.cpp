@@ -42,7 +42,7 @@ std::vector<std::uint8_t> MakeWave(std::uint32_t samples, bool oddChunkFirst = f
     Put16(v, 8);
     PutTag(v, "data");
     Put32(v, samples);
-    v.insert(v.end(), samples, 128);
+    for (std::uint32_t i = 0; i < samples; ++i) v.push_back(128);  // silence
     return v;
 }
 
