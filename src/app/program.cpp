@@ -4,21 +4,10 @@
 #include "records/records_file.h"
 
 namespace bm {
-namespace {
-
-// The records stamp the local time the window system reports (a pinned one in tests).
-LocalTimeSource TimeOf(WindowSystem& system) {
-    return [&system] {
-        const LocalDateTime now = system.LocalTime();
-        return LocalTime{now.year, now.month, now.day, now.weekday, now.hour, now.minute, now.second};
-    };
-}
-
-}  // namespace
-
 Program::Program(WindowSystem& system, std::filesystem::path recordsFile)
     : system_(system), recordsFile_(std::move(recordsFile)) {
-    state_.LocalNow = TimeOf(system);
+    // The records stamp the local time the window system reports (a pinned one in tests).
+    state_.LocalNow = [&system] { return system.LocalTime(); };
 }
 
 Program::~Program() { system_.QuitRequested.Clear(); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/local_time.h"
 #include "platform/font.h"
 #include "platform/geometry.h"
 #include "platform/pointer.h"
@@ -35,17 +36,6 @@ public:
 
 protected:
     ~EventSink() = default;
-};
-
-// The local date and time; weekday 0 is Sunday.
-struct LocalDateTime {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int weekday = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
 };
 
 struct DisplayMode {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/backend.h"
+#include "platform/local_time.h"
 
 namespace bm {
 
@@ -13,7 +13,5 @@ std::string ProgramFolder();
 std::string FolderOf(std::string_view executablePath);
 // `PathFileExistsA`: whether a file or folder of this name exists.
 bool PathExists(const std::string& path);
-// The machine's local date and time.
-LocalDateTime SystemLocalTime();
 
 }  // namespace bm

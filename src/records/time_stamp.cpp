@@ -17,15 +17,7 @@ std::u16string Digits(int value, int width) {
 
 }  // namespace
 
-LocalTime SystemLocalTime() {
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_wday,
-            parts.tm_hour,        parts.tm_min,     parts.tm_sec};
-}
-
-std::u16string TimeStamp(const LocalTime& time) {
+std::u16string TimeStamp(const LocalDateTime& time) {
     const int weekday = ((time.weekday % 7) + 7) % 7;
     return Digits(time.year, 4) + u'/' + Digits(time.month, 2) + u'/' + Digits(time.day, 2) + u'(' +
            kWeekdays[weekday] + u") " + Digits(time.hour, 2) + u':' + Digits(time.minute, 2) +

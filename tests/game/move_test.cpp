@@ -17,7 +17,7 @@ using test::RowsOf;
 
 // A clock whose seconds go up by one at every reading: each broken block gets its own stamp.
 LocalTimeSource SteppingClock() {
-    return [second = 0]() mutable { return LocalTime{2026, 12, 13, 0, 10, 0, ++second}; };
+    return [second = 0]() mutable { return LocalDateTime{2026, 12, 13, 0, 10, 0, ++second}; };
 }
 
 std::u16string StampAt(int second) {

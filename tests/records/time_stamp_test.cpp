@@ -8,7 +8,7 @@ namespace bm {
 namespace {
 
 struct StampCase {
-    LocalTime time;
+    LocalDateTime time;
     const char16_t* expected;
 };
 
@@ -26,7 +26,7 @@ TEST(TimeStamp, FormatsWithJapaneseWeekday) {
 }
 
 TEST(SystemLocalTime, GivesAPlausibleDate) {
-    const LocalTime now = SystemLocalTime();
+    const LocalDateTime now = SystemLocalTime();
     EXPECT_GE(now.year, 2000);
     EXPECT_GE(now.month, 1);
     EXPECT_LE(now.month, 12);

@@ -1,0 +1,28 @@
+// brindlemoss: the game. It takes no command line.
+#include <cstdio>
+#include <exception>
+
+#include "app/program.h"
+#include "platform/files.h"
+#include "platform/instance_guard.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/ttf/ttf_font_engine.h"
+#include "platform/window_system.h"
+#include "records/records_file.h"
+
+int main() {
+    // A second start while the game runs ends at once, silently.
+    const auto guard = bm::InstanceGuard::Acquire("brindlemoss");
+    if (!guard) return 0;
+    try {
+        bm::TtfFontEngine fonts;
+        bm::SdlBackend backend(fonts);
+        bm::WindowSystem system(backend);
+        bm::Program program(system, bm::ProgramFolder() + bm::kRecordsFileName);
+        program.Start();
+        return program.Run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "brindlemoss: %s\n", error.what());
+        return 1;
+    }
+}

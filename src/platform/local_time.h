@@ -1,0 +1,19 @@
+#pragma once
+
+namespace bm {
+
+// The local date and time; weekday 0 is Sunday.
+struct LocalDateTime {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int weekday = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// The machine's local date and time.
+LocalDateTime SystemLocalTime();
+
+}  // namespace bm
