@@ -113,6 +113,9 @@ SdlBackend::SdlBackend(const FontEngine& fonts) : fonts_(fonts) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The screen images are composed exactly; the software renderer shows them as they are.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // Without this SDL would back the window's framebuffer with an OpenGL renderer, loading Mesa:
+    // a fifth of a second and some 90 MB more at start, for nothing the game draws.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // SDL turns SIGINT and SIGTERM into a quit event, which the window system hands on.
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
