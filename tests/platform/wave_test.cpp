@@ -61,7 +61,7 @@ TEST(ParseWave, ReadsTheFormatAndSamples) {
 
 TEST(ParseWave, RejectsWhatIsNotAWholePcmWave) {
     auto truncated = MakeWave(100);
-    truncated.resize(truncated.size() - 1);
+    truncated.pop_back();
     auto compressed = MakeWave(100);
     compressed[20] = 2;
     const std::vector<std::uint8_t> files[] = {{}, truncated, compressed,
