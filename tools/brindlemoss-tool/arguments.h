@@ -3,7 +3,6 @@
 #include <charconv>
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace bm::tool {
 
@@ -21,14 +20,19 @@ std::optional<Number> ParseNumber(const std::string& word) {
 
 namespace bm::tool {
 
+struct PixelPoint {
+    int x = 0;
+    int y = 0;
+};
+
 // "X,Y" as two whole numbers.
-inline std::optional<std::pair<int, int>> ParsePoint(const std::string& word) {
+inline std::optional<PixelPoint> ParsePoint(const std::string& word) {
     const std::size_t comma = word.find(',');
     if (comma == std::string::npos) return std::nullopt;
     const auto x = ParseNumber<int>(word.substr(0, comma));
     const auto y = ParseNumber<int>(word.substr(comma + 1));
     if (!x || !y) return std::nullopt;
-    return std::pair{*x, *y};
+    return PixelPoint{*x, *y};
 }
 
 }  // namespace bm::tool

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "arguments.h"
 #include "command.h"
 #include "game/level.h"
 #include "game/move.h"
@@ -13,34 +14,12 @@
 namespace bm::tool {
 namespace {
 
-struct Press {
-    int x = 0;
-    int y = 0;
-};
-
 struct BoardArguments {
     std::optional<std::string> recordsIn;
     std::optional<std::string> recordsOut;
     int level = 0;
-    std::vector<Press> presses;
+    std::vector<PixelPoint> presses;
 };
-
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
-}
-
-std::optional<Press> ParsePress(std::string_view text) {
-    const std::size_t comma = text.find(',');
-    if (comma == std::string_view::npos) return std::nullopt;
-    const std::optional<int> x = ParseInt(text.substr(0, comma));
-    const std::optional<int> y = ParseInt(text.substr(comma + 1));
-    if (!x || !y) return std::nullopt;
-    return Press{*x, *y};
-}
 
 // Fills `parsed`, or returns the one-line complaint.
 std::optional<std::string> ParseArguments(std::span<const std::string> args,
@@ -57,11 +36,11 @@ std::optional<std::string> ParseArguments(std::span<const std::string> args,
         }
     }
     if (i >= args.size()) return std::string("board needs a LEVEL");
-    const std::optional<int> level = ParseInt(args[i]);
+    const std::optional<int> level = ParseNumber<int>(args[i]);
     if (!level) return "LEVEL is not a whole number: " + args[i];
     parsed.level = *level;
     for (++i; i < args.size(); ++i) {
-        const std::optional<Press> press = ParsePress(args[i]);
+        const auto press = ParsePoint(args[i]);
         if (!press) return "a press is X,Y in whole pixels, not " + args[i];
         parsed.presses.push_back(*press);
     }
@@ -103,7 +82,7 @@ int RunBoard(std::span<const std::string> args) {
     if (parsed.recordsIn) state.BonusLevelCount = LoadRecords(*parsed.recordsIn, state.RecordTable);
     state.CurrentLevel = parsed.level;
     Judgement judgement = MakeMap(state);
-    for (const Press& press : parsed.presses) {
+    for (const PixelPoint& press : parsed.presses) {
         PressOutcome outcome = ApplyPress(state, press.x, press.y);
         if (outcome.judgement) judgement = std::move(*outcome.judgement);
     }

@@ -62,10 +62,10 @@ std::optional<Step> ParseStep(const std::string& word) {
         return std::nullopt;
     }
     if (word.starts_with("move:")) {
-        if (const auto point = ParsePoint(word.substr(5))) return Move{point->first, point->second};
+        if (const auto point = ParsePoint(word.substr(5))) return Move{point->x, point->y};
         return std::nullopt;
     }
-    if (const auto point = ParsePoint(word)) return Click{point->first, point->second};
+    if (const auto point = ParsePoint(word)) return Click{point->x, point->y};
     return std::nullopt;
 }
 
