@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Checks `brindlemoss-tool play` from the outside: its picture, its records files, its errors.
+set -u
+tool="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+size() { identify -format '%wx%h' "$1"; }
+pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
+
+# The main window as it starts: 800 x 600, the title strip's grey at the right of its name.
+"$tool" play "$work/start.png" || fail "play without steps failed"
+[[ $(size "$work/start.png") == 800x600 ]] || fail "picture is $(size "$work/start.png")"
+
+# Four presses lose level 1: the stamp's red glyphs stand at (208, 152) of the board.
+"$tool" play "$work/lost.png" --records-out "$work/lost.ini" 266,448 256,552 166,548 366,498 ||
+  fail "play with presses failed"
+cmp -s "$work/start.png" "$work/lost.png" && fail "the presses changed nothing on the screen"
+head -n 1 "$work/lost.ini" | LC_ALL=C grep -q '^1,1,0,0,15,' || fail "level 1: $(head -n 1 "$work/lost.ini")"
+
+# An exit step saves into the tool's own folder, never into the file it read.
+cp "$work/lost.ini" "$work/in.ini"
+"$tool" play "$work/again.png" --records-in "$work/in.ini" --records-out "$work/out.ini" \
+  256,552 key:Escape || fail "play with an exit failed"
+cmp -s "$work/lost.ini" "$work/in.ini" || fail "the records it read were changed"
+head -n 1 "$work/out.ini" | LC_ALL=C grep -q '^1,2,0,0,15,' || fail "level 1 after a second attempt: $(head -n 1 "$work/out.ini")"
+
+# Bad arguments: one line on stderr, status 2.
+for args in "" "$work/x.png nonsense" "$work/x.png key:NoSuchKey" "$work/x.png --records-in"; do
+  # shellcheck disable=SC2086
+  "$tool" play $args 2>"$work/err"
+  status=$?
+  [[ $status -eq 2 && $(wc -l <"$work/err") -eq 1 ]] || fail "play $args: status $status, $(cat "$work/err")"
+done
+
+exit $((failures > 0))
