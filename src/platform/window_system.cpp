@@ -45,6 +45,13 @@ void WindowSystem::Pump() { PumpOnce(false); }
 
 void WindowSystem::RunModal(Window& window) {
     modal_.push_back(&window);
+    // The windows below hear nothing now, not even the release of a press that opened this one:
+    // that press ends here, as a desktop cancels the capture when a modal window appears.
+    if (const Element* held = capture_.Get(); held && &held->TopWindow() != &window) {
+        ReleaseCapture();
+        pressTarget_ = nullptr;
+        pressWasDouble_ = false;
+    }
     while (window.IsOpen()) PumpOnce(true);
     modal_.erase(std::remove(modal_.begin(), modal_.end(), &window), modal_.end());
 }

@@ -93,8 +93,13 @@ std::string FormatRecords(const RecordTable& table, int bonusLevelCount) {
 int LoadRecords(const std::filesystem::path& file, RecordTable& table) {
     std::ifstream in(file, std::ios::binary);
     if (in) {
-        const std::string bytes{std::istreambuf_iterator<char>(in),
-                                std::istreambuf_iterator<char>()};
+        std::string bytes;
+        try {
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        } catch (const std::ios_base::failure&) {
+            // A read error (the path is a folder, say) leaves the records as a missing file does.
+            return UnlockedBonusLevels(table);
+        }
         ParseRecords(bytes, table);
     }
     return UnlockedBonusLevels(table);

@@ -38,6 +38,8 @@ frmVersion::frmVersion(WindowSystem& system, const Window& over)
     }
     Events().MouseDown.Connect([this](const MouseArgs&) { Close(); });
     Events().KeyDown.Connect([this](KeyArgs&) { Close(); });
+    // A closed screen is finished: its colours must not keep running while the object lives on.
+    Unload.Connect([this] { TimColor.SetEnabled(false); });
     TimColor.Tick.Connect([this] { TimColor_Timer(); });
     TimColor.SetInterval(100);
     TimColor.SetEnabled(true);

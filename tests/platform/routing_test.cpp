@@ -185,6 +185,28 @@ TEST_F(Routing, AModalWindowBlocksInputToTheOthers) {
     EXPECT_EQ(log, (Strings{"a:Down(1,5,10)", "a:Up(1,5,10)", "a:Click"}));
 }
 
+TEST_F(Routing, AModalWindowOpenedByAPressTakesTheNextClick) {
+    // The press's release waits in the queue while the dialog runs and never reaches the window
+    // below; the capture of that press must not keep the dialog's first click for itself.
+    Window dialog{system, {150, 80, 100, 100}};
+    PictureBox inside{dialog, {0, 0, 100, 100}};
+    Record(inside, "dialog");
+    inside.Events().MouseDown.Connect([&](const MouseArgs&) { dialog.Close(); });
+    a.Events().MouseDown.Connect([&](const MouseArgs&) {
+        if (!dialog.IsOpen()) dialog.ShowModal();
+    });
+    int idleTurns = 0;
+    backend.onIdle = [&] {
+        if (++idleTurns > 1) return dialog.Close();
+        backend.ClickAt(dialog, 5, 5);
+    };
+    backend.ClickAt(window, 15, 20);
+    system.Pump();
+    EXPECT_EQ(idleTurns, 1);
+    EXPECT_EQ(log, (Strings{"a:Down(1,5,10)", "dialog:GotFocus", "dialog:Down(1,5,5)"}));
+    EXPECT_EQ(system.GetCapture(), nullptr);
+}
+
 TEST_F(Routing, TheManualDragReportsOverLeaveAndDrop) {
     ImageBox source{a, {0, 0, 1, 1}};
     a.Events().MouseDown.Connect([&](const MouseArgs&) { source.BeginDrag(); });

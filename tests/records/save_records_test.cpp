@@ -45,6 +45,13 @@ TEST_F(RecordsFolder, MissingFileLeavesRecordsAtZeroAndLevelsLocked) {
     EXPECT_EQ(table, RecordTable{});
 }
 
+TEST_F(RecordsFolder, FolderInPlaceOfTheFileReadsAsMissing) {
+    fs::create_directory(file_);
+    RecordTable table;
+    EXPECT_EQ(LoadRecords(file_, table), 0);
+    EXPECT_EQ(table, RecordTable{});
+}
+
 TEST_F(RecordsFolder, FileWithEveryRegularLevelClearedOpensBonusLevels) {
     RecordTable cleared;
     for (int level = 1; level <= kRegularLevels; ++level) cleared[level].ClearCount = 1;

@@ -1,0 +1,191 @@
+// The flow around the board: the menu actions, leaving the game and the ending after the last
+// uncleared level.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "game/level.h"
+#include "game/score_bar.h"
+#include "headless_game.h"
+#include "platform/input.h"
+#include "press_search.h"
+#include "records/time_stamp.h"
+#include "screens/ending_palette.h"
+#include "screens/frm_version.h"
+#include "util/cp932.h"
+
+namespace bm::testing_game {
+namespace {
+
+std::vector<std::string> FileLines(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(bytes.substr(start, end - start));
+    }
+    EXPECT_EQ(start, bytes.size()) << "the last line ends with CR LF";
+    return lines;
+}
+
+// --- Menu actions 1 to 3
+
+struct MenuCase {
+    int level;
+    int bonusLevels;
+    int button;
+    int expectedLevel;
+};
+
+class MenuActions : public HeadlessGame, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(MenuActions, ChangeOrRebuildTheLevelWithinTheOpenRange) {
+    const MenuCase& c = GetParam();
+    StartGame();
+    State().BonusLevelCount = c.bonusLevels;
+    State().CurrentLevel = c.level;
+    PressMenuButton(c.button);
+
+    ASSERT_EQ(State().CurrentLevel, c.expectedLevel);
+    GameState reference;
+    reference.BonusLevelCount = c.bonusLevels;
+    reference.CurrentLevel = c.expectedLevel;
+    BuildLevel(reference);
+    EXPECT_EQ(State().Board, reference.Board);
+    EXPECT_EQ(State().BlockSet, reference.BlockSet);
+    EXPECT_EQ(State().Score, 0);
+    Surface bar(800, 48);
+    DrawScoreBar(bar, referenceFont, State());
+    EXPECT_TRUE(SameArea(Main().Screen(), 0, 24, bar, 0, 0, 800, 48)) << "the score bar follows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Wrap, MenuActions,
+                         ::testing::Values(MenuCase{1, 0, frmMain::kPrevious, 500},
+                                           MenuCase{500, 0, frmMain::kNext, 1},
+                                           MenuCase{1, 499, frmMain::kPrevious, 999},
+                                           MenuCase{999, 499, frmMain::kNext, 1},
+                                           MenuCase{500, 499, frmMain::kNext, 501},
+                                           MenuCase{250, 0, frmMain::kPrevious, 249},
+                                           MenuCase{250, 0, frmMain::kNext, 251},
+                                           MenuCase{250, 0, frmMain::kRestart, 250}));
+
+TEST_F(HeadlessGame, RestartAfterAMoveRebuildsTheLevelAndCountsNoNewAttempt) {
+    StartGame();
+    const GameState built = State();
+    PressCell({1, 10});
+    PressMenuButton(frmMain::kRestart);
+    EXPECT_EQ(State().Board, built.Board);
+    EXPECT_EQ(State().Score, 0);
+    EXPECT_EQ(State().BlocksLeft, 20);
+    EXPECT_EQ(State().RecordTable[1].PlayCount, 1);
+    PressCell({1, 10});
+    EXPECT_EQ(State().RecordTable[1].PlayCount, 2)
+        << "the second attempt counts at its first break";
+}
+
+// --- Leaving the game
+
+enum class ExitPath { EscapeKey, ExitButton, CloseRequest };
+
+class Leaving : public HeadlessGame, public ::testing::WithParamInterface<ExitPath> {
+  protected:
+    void Leave() {
+        switch (GetParam()) {
+            case ExitPath::EscapeKey:
+                return PressKey(key::kEscape);
+            case ExitPath::ExitButton:
+                return PressMenuButton(frmMain::kExit);
+            case ExitPath::CloseRequest:
+                backend.RequestQuit();
+                return system.Pump();
+        }
+    }
+};
+
+TEST_P(Leaving, SavesTheRecordsAndEndsTheProgram) {
+    StartGame();
+    PressCell({1, 10});  // the two 3s
+    Leave();
+
+    EXPECT_FALSE(Main().IsOpen());
+    EXPECT_EQ(GameProgram().Run(), 0) << "nothing is left to run";
+    const std::vector<std::string> lines = FileLines(RecordsFile());
+    ASSERT_EQ(lines.size(), 500u);
+    const std::string stamp = ToCp932(TimeStamp(kNow));
+    EXPECT_EQ(lines[0], "1,1,0,0,3," + stamp + "," + stamp) << "one play, best score 3";
+    for (int level = 2; level <= 500; ++level) {
+        EXPECT_TRUE(lines[level - 1].starts_with(std::to_string(level) + ",")) << level;
+    }
+}
+
+TEST_P(Leaving, RecordsThatCannotBeWrittenGiveExitStatus1) {
+    // A folder where the file should be: nothing can be renamed over it.
+    std::filesystem::create_directory(RecordsFile());
+    StartGame();
+    ::testing::internal::CaptureStderr();
+    Leave();
+    const std::string complaint = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_FALSE(Main().IsOpen());
+    EXPECT_EQ(Main().ExitStatus(), 1);
+    EXPECT_EQ(GameProgram().Run(), 1);
+    EXPECT_NE(complaint.find("records"), std::string::npos) << complaint;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, Leaving,
+                         ::testing::Values(ExitPath::EscapeKey, ExitPath::ExitButton,
+                                           ExitPath::CloseRequest));
+
+// --- The ending
+
+TEST_F(HeadlessGame, ClearingTheLastUnclearedLevelShowsTheEndingOnce) {
+    StartGame();
+    for (int level = 2; level <= kRegularLevels; ++level) State().RecordTable[level].ClearCount = 1;
+    const auto presses = SearchPresses(State(), ClearsBoard, 12);
+    ASSERT_TRUE(presses);
+
+    int endings = 0;
+    backend.onIdle = [&] {
+        auto* ending = dynamic_cast<frmVersion*>(Main().EndingScreen());
+        ASSERT_NE(ending, nullptr) << "the game waits for input outside the ending";
+        ++endings;
+        EXPECT_EQ(ending->Left(), Main().Left());
+        EXPECT_EQ(ending->Top(), Main().Top());
+        EXPECT_EQ(ending->Width(), 800);
+        EXPECT_EQ(ending->Height(), 600);
+        // It comes after the celebration and before the next level.
+        EXPECT_EQ(State().CurrentLevel, 1);
+        EXPECT_EQ(State().BonusLevelCount, 0);
+        // The colours have run and stopped.
+        EXPECT_FALSE(ending->TimColor.Enabled());
+        EXPECT_EQ(ending->TimColor.Tag(), u"29");
+        EXPECT_EQ(ending->lbVersion[0].ForeColor(), EndingPalette()[frmVersion::kStopIndex]);
+        backend.ClickAt(*ending, 10, 10);
+    };
+    auto play = [&] {
+        for (const Cell cell : *presses) {
+            Pause();
+            PressCell(cell);
+        }
+    };
+
+    play();
+    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(Main().EndingScreen(), nullptr);
+    EXPECT_EQ(State().BonusLevelCount, kBonusLevels);
+    EXPECT_EQ(State().CurrentLevel, 2) << "closing the ending continues with the next level";
+    EXPECT_TRUE(Main().IsOpen());
+
+    // A second clear of the same level shows no ending.
+    PressMenuButton(frmMain::kPrevious);
+    ASSERT_EQ(State().CurrentLevel, 1);
+    play();
+    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(State().RecordTable[1].ClearCount, 2);
+    EXPECT_EQ(State().CurrentLevel, 2);
+}
+
+}  // namespace
+}  // namespace bm::testing_game

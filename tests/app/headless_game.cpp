@@ -1,0 +1,132 @@
+#include "headless_game.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <stdexcept>
+
+#include "game/board_drawing.h"
+#include "platform/input.h"
+#include "platform/raster/raster.h"
+#include "records/records_file.h"
+
+namespace bm::testing_game {
+
+ScratchFolder::ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "bm-game-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
+    path_ = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+::testing::AssertionResult SameArea(const Surface& actual, int ax, int ay, const Surface& expected,
+                                    int ex, int ey, int w, int h) {
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const Color got = actual.Pixel(ax + x, ay + y);
+            const Color want = expected.Pixel(ex + x, ey + y);
+            if (got == want) continue;
+            std::ostringstream message;
+            message << std::hex << "pixel (" << std::dec << ax + x << ", " << ay + y << ") is 0x"
+                    << std::hex << got << ", expected 0x" << want;
+            return ::testing::AssertionFailure() << message.str();
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+Surface Crop(const Surface& source, int x, int y, int w, int h) {
+    Surface part(w, h);
+    BitBlt(part, 0, 0, w, h, source, x, y);
+    return part;
+}
+
+Point BoardPixel(const GameState& state, Cell cell) {
+    return {CellX(state, cell.column) + kCellWidth / 2, CellY(cell.row) + kCellHeight / 2};
+}
+
+HeadlessGame::HeadlessGame() : recordsFile_(scratch_.Path() / kRecordsFileName) {
+    backend.SetLocalTime(kNow);
+    referenceFont.Init();
+}
+
+HeadlessGame::~HeadlessGame() {
+    backend.onPresent = nullptr;
+    backend.onIdle = nullptr;
+}
+
+void HeadlessGame::StartGame() {
+    program_.emplace(system, recordsFile_);
+    program_->Start();
+}
+
+void HeadlessGame::MoveTo(int x, int y) {
+    backend.MovePointer(Main(), x, y);
+    system.Pump();
+}
+
+void HeadlessGame::ClickAt(int x, int y) {
+    backend.MovePointer(Main(), x, y);
+    backend.ClickAt(Main(), x, y);
+    system.Pump();
+}
+
+void HeadlessGame::PointAtCell(Cell cell) {
+    const Point at = WindowPixel(cell);
+    MoveTo(at.x, at.y);
+}
+
+void HeadlessGame::PressCell(Cell cell) {
+    const Point at = WindowPixel(cell);
+    ClickAt(at.x, at.y);
+}
+
+void HeadlessGame::PressMenuButton(int index) {
+    ClickAt(522 + 55 * index + 27, 12);
+}
+
+void HeadlessGame::PressKey(int keyCode) {
+    backend.PressKey(Main(), keyCode);
+    backend.ReleaseKey(Main(), keyCode);
+    system.Pump();
+}
+
+void HeadlessGame::Pause(int ms) {
+    backend.Virtual().AdvanceMilliseconds(ms);
+}
+
+const Surface& HeadlessGame::Sheet() {
+    return referencePictures.PicBlock(State().BlockSet);
+}
+
+const Surface& HeadlessGame::Strip(int value) {
+    referencePictures.myMakeFade(State().BlockSet);
+    return referencePictures.PicFade(value);
+}
+
+Surface HeadlessGame::SheetCell(int value, int row) {
+    return Crop(Sheet(), kCellWidth * value, kCellHeight * row, kCellWidth, kCellHeight);
+}
+
+Surface HeadlessGame::BoardPicture(const GameState& state) {
+    Surface board(768, 528);
+    for (int column = 0; column <= state.MaxColumn; ++column) {
+        for (int row = 0; row <= state.MaxRow; ++row) {
+            BitBlt(board, state.BoardLeft + kCellWidth * column, kCellHeight * row, kCellWidth,
+                   kCellHeight, referencePictures.PicBlock(state.BlockSet),
+                   kCellWidth * state.Board.At(row, column), 0);
+        }
+    }
+    return board;
+}
+
+Point HeadlessGame::WindowPixel(Cell cell) {
+    const Point board = BoardPixel(State(), cell);
+    return {kBoardX + board.x, kBoardY + board.y};
+}
+
+}  // namespace bm::testing_game

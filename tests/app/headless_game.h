@@ -1,0 +1,106 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/frm_main.h"
+#include "app/program.h"
+#include "game/board.h"
+#include "game/game_state.h"
+#include "graphics/frm_pic.h"
+#include "platform/geometry.h"
+#include "platform/headless/box_font_engine.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/raster/surface.h"
+#include "platform/window_system.h"
+#include "text/uc_font.h"
+
+namespace bm::testing_game {
+
+// A folder of its own per test, removed with everything in it.
+class ScratchFolder {
+  public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// The w x h area at (ax, ay) of `actual` against the one at (ex, ey) of `expected`; a failure
+// names the first pixel that differs.
+::testing::AssertionResult SameArea(const Surface& actual, int ax, int ay, const Surface& expected,
+                                    int ex, int ey, int w, int h);
+// A copy of the w x h area at (x, y).
+Surface Crop(const Surface& source, int x, int y, int w, int h);
+
+// Where a cell of the board lies in the main window: the board surface starts at (16, 48).
+inline constexpr int kBoardX = 16;
+inline constexpr int kBoardY = 48;
+// The score bar covers the board surface's top 24 rows on the screen.
+inline constexpr int kScoreBarBottom = 72;
+
+// Board-surface pixel inside a cell, for the pure rules (ApplyPress).
+Point BoardPixel(const GameState& state, Cell cell);
+
+// The real start-up and main window on the headless backend, with a pinned local time and the
+// records file in a scratch folder. Reference pictures (the block sheets, the break strips and
+// the bitmap text) come from instances of their own, so the expectations do not share state
+// with the game.
+class HeadlessGame : public ::testing::Test {
+  protected:
+    static constexpr LocalDateTime kNow{2026, 3, 14, 6, 9, 26, 53};
+
+    HeadlessGame();
+    // The hooks may point into a test's locals, which are gone when the program closes.
+    ~HeadlessGame() override;
+    // Starts the program with the records file as it stands; tests may write it first.
+    void StartGame();
+
+    frmMain& Main() { return program_->MainWindow(); }
+    GameState& State() { return program_->State(); }
+    Program& GameProgram() { return *program_; }
+    const std::filesystem::path& RecordsFile() const { return recordsFile_; }
+
+    // Input at a window pixel, delivered at once: a move, then a press and release there.
+    void MoveTo(int x, int y);
+    void ClickAt(int x, int y);
+    void PointAtCell(Cell cell);
+    void PressCell(Cell cell);
+    void PressMenuButton(int index);
+    void PressKey(int keyCode);
+    // The player pauses between moves long enough for a sound to end.
+    void Pause(int ms = 1000);
+
+    // The sheet and strips of the block set in use now.
+    const Surface& Sheet();
+    const Surface& Strip(int value);
+    // The sheet cell of `value` in sheet row `row`.
+    Surface SheetCell(int value, int row);
+    // What the board surface shows of a position in its normal look, built cell by cell.
+    Surface BoardPicture(const GameState& state);
+
+    // Main-window pixel inside a cell of the current level.
+    Point WindowPixel(Cell cell);
+
+    BoxFontEngine fonts;
+    HeadlessBackend backend{fonts};
+    WindowSystem system{backend};
+    frmPic referencePictures;
+    UCFont referenceFont;
+
+  private:
+    ScratchFolder scratch_;
+    std::filesystem::path recordsFile_;
+    std::optional<Program> program_;
+};
+
+}  // namespace bm::testing_game

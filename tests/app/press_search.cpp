@@ -1,0 +1,65 @@
+#include "press_search.h"
+
+#include "headless_game.h"
+
+namespace bm::testing_game {
+namespace {
+
+// One cell per distinct move: the leftmost block of each value that stands twice in its row.
+std::vector<Cell> DistinctMoves(const GameState& state) {
+    std::vector<Cell> moves;
+    for (int row = 0; row <= state.MaxRow; ++row) {
+        for (int column = 0; column <= state.MaxColumn; ++column) {
+            const int value = state.Board.At(row, column);
+            if (value < 1) continue;
+            const std::vector<int> equal = EqualBlocksInRow(state, {column, row});
+            if (equal.size() >= 2 && equal.front() == column) moves.push_back({column, row});
+        }
+    }
+    return moves;
+}
+
+PressOutcome Press(GameState& state, Cell cell) {
+    const Point at = BoardPixel(state, cell);
+    return ApplyPress(state, at.x, at.y);
+}
+
+bool Search(const GameState& state, const PressGoal& goal, int pressesLeft,
+            std::vector<Cell>& path) {
+    if (pressesLeft == 0) return false;
+    for (const Cell cell : DistinctMoves(state)) {
+        GameState next = state;
+        const PressOutcome outcome = Press(next, cell);
+        path.push_back(cell);
+        if (goal(outcome)) return true;
+        const bool playable = !outcome.cleared && !(outcome.judgement && outcome.judgement->Lost());
+        if (playable && Search(next, goal, pressesLeft - 1, path)) return true;
+        path.pop_back();
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::vector<Cell>> SearchPresses(const GameState& start, const PressGoal& goal,
+                                               int maxPresses) {
+    std::vector<Cell> path;
+    if (!Search(start, goal, maxPresses, path)) return std::nullopt;
+    return path;
+}
+
+bool LeavesLostPosition(const PressOutcome& outcome) {
+    return !outcome.cleared && outcome.judgement && outcome.judgement->Lost();
+}
+
+bool ClearsBoard(const PressOutcome& outcome) {
+    return outcome.cleared;
+}
+
+GameState AfterPresses(const GameState& start, const std::vector<Cell>& presses) {
+    GameState state = start;
+    for (const Cell cell : presses) Press(state, cell);
+    return state;
+}
+
+}  // namespace bm::testing_game

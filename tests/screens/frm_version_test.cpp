@@ -1,0 +1,147 @@
+// The ending screen on the headless backend: its layout over the main window, the colours after
+// the 29 ticks, and closing it.
+#include "screens/frm_version.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "platform/headless/box_font_engine.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/input.h"
+#include "platform/window_system.h"
+#include "screens/ending_palette.h"
+
+namespace bm {
+namespace {
+
+class EndingScreen : public testing::Test {
+  protected:
+    EndingScreen() { mainWindow.Show(); }
+
+    std::int64_t Ms() { return system.Milliseconds(); }
+
+    BoxFontEngine fonts;
+    HeadlessBackend backend{fonts};
+    WindowSystem system{backend};
+    Window mainWindow{system, {112, 84, 800, 600}};
+};
+
+TEST_F(EndingScreen, LoadLaysItOverTheMainWindowAndStartsTheTimer) {
+    frmVersion screen(system, mainWindow);
+    EXPECT_EQ(screen.Left(), 112);
+    EXPECT_EQ(screen.Top(), 84);
+    EXPECT_EQ(screen.Width(), 800);
+    EXPECT_EQ(screen.Height(), 600);
+    EXPECT_FALSE(screen.PicBgv.Visible()) << "a back buffer only";
+    EXPECT_EQ(screen.PicBgv.Width(), 800);
+    EXPECT_EQ(screen.PicBgv.Height(), 600);
+    EXPECT_EQ(screen.TimColor.Interval(), 100);
+    EXPECT_TRUE(screen.TimColor.Enabled());
+    EXPECT_TRUE(screen.TimColor.Tag().empty());
+
+    const auto texts = EndingLines();
+    ASSERT_EQ(screen.lbVersion.Count(), 14);
+    for (int i = 0; i < 14; ++i) {
+        EXPECT_EQ(screen.lbVersion[i].Caption(), texts[i]) << i;
+        EXPECT_EQ(screen.lbVersion[i].Left(), 10) << i;
+        EXPECT_EQ(screen.lbVersion[i].Top(), 10 + 40 * i) << i;
+        EXPECT_FALSE(screen.lbVersion[i].Visible()) << i;
+    }
+
+    // Until the first tick the window shows its black background.
+    screen.Show();
+    EXPECT_EQ(screen.Screen().Pixel(400, 300), kBlack);
+    EXPECT_EQ(screen.Screen().Pixel(20, 60), kBlack);
+    screen.Close();
+}
+
+TEST_F(EndingScreen, AfterTwentyNineTicksEachLineStandsInItsColour) {
+    frmVersion screen(system, mainWindow);
+    const std::int64_t shownAt = Ms();
+    std::optional<std::int64_t> stoppedAt;
+    std::optional<Surface> picture;
+    backend.onIdle = [&] {
+        stoppedAt = Ms();
+        picture = screen.Screen();
+        backend.PressKey(screen, 'A');
+    };
+    screen.ShowModal();
+
+    ASSERT_TRUE(stoppedAt) << "the timer never stopped";
+    EXPECT_EQ(*stoppedAt - shownAt, 2900) << "29 ticks of 100 ms";
+    EXPECT_FALSE(screen.TimColor.Enabled());
+    EXPECT_EQ(screen.TimColor.Tag(), u"29");
+    const auto palette = EndingPalette();
+    for (int i = 0; i < 14; ++i) {
+        EXPECT_EQ(screen.lbVersion[i].ForeColor(), palette[(29 + i) % 33]) << "line " << i;
+    }
+    EXPECT_EQ(screen.lbVersion[0].ForeColor(), Rgb(0, 175, 255));
+    EXPECT_EQ(screen.lbVersion[4].ForeColor(), Rgb(0, 255, 255));
+    EXPECT_EQ(screen.lbVersion[13].ForeColor(), Rgb(0, 255, 30));
+
+    // The back buffer reached the window: dark green, each line's text in its colour (the box
+    // font fills every character), the empty line 0 showing nothing.
+    EXPECT_EQ(picture->Pixel(799, 599), frmVersion::kBackground);
+    EXPECT_EQ(picture->Pixel(12, 15), frmVersion::kBackground);
+    for (int i = 1; i < 14; ++i) {
+        EXPECT_EQ(picture->Pixel(12, 10 + 40 * i + 5), palette[(29 + i) % 33]) << "line " << i;
+    }
+    EXPECT_EQ(picture->Pixel(12, 10 + 40 * 14 + 5), frmVersion::kBackground) << "no line 14";
+}
+
+// How the player closes the screen, and at which tick (0: once the colours stand still).
+struct CloseCase {
+    const char* name;
+    bool key;
+    const char16_t* atTick;
+};
+
+class ClosingTheEnding : public EndingScreen, public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ClosingTheEnding, AClickOrAnyKeyClosesItAtOnce) {
+    const CloseCase& c = GetParam();
+    frmVersion screen(system, mainWindow);
+    std::u16string tagAtClose = u"open";
+    screen.Unload.Connect([&] { tagAtClose = screen.TimColor.Tag(); });
+    bool closing = false;
+    auto close = [&] {
+        closing = true;
+        if (c.key) {
+            backend.PressKey(screen, key::kSpace);
+        } else {
+            backend.ClickAt(screen, 700, 550);
+        }
+    };
+    // Each tick presents the screen: the player acts on the wanted one.
+    backend.onPresent = [&](Window& window, const Rect&) {
+        if (&window == &screen && !closing && screen.TimColor.Tag() == c.atTick) close();
+    };
+    backend.onIdle = [&] {
+        EXPECT_TRUE(closing || screen.TimColor.Tag() == c.atTick)
+            << "the colours stopped before the wanted tick";
+        if (!closing) close();
+    };
+    screen.ShowModal();
+
+    EXPECT_FALSE(screen.IsOpen());
+    EXPECT_EQ(tagAtClose, c.atTick);
+    EXPECT_TRUE(mainWindow.IsOpen()) << "only the ending closes";
+    // The timer stopped with the screen.
+    backend.Virtual().AdvanceMilliseconds(1000);
+    system.Pump();
+    EXPECT_EQ(screen.TimColor.Tag(), c.atTick);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closers, ClosingTheEnding,
+                         testing::Values(CloseCase{"KeyAtTick3", true, u"3"},
+                                         CloseCase{"ClickAtTick3", false, u"3"},
+                                         CloseCase{"KeyOnceStopped", true, u"29"},
+                                         CloseCase{"ClickOnceStopped", false, u"29"}),
+                         [](const testing::TestParamInfo<CloseCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace bm
