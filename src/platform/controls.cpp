@@ -1,6 +1,8 @@
 #include "platform/controls.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 #include "platform/raster/raster.h"
 #include "platform/window_system.h"
@@ -59,7 +61,15 @@ constexpr Color kBarArrow = 0x000000;
 
 ScrollBar::ScrollBar(Element& parent, Orientation orientation, Rect bounds)
     : Element(&parent, bounds), orientation_(orientation) {
-    Events().MouseDown.Connect([this](const MouseArgs& args) { Press(args); });
+    Events().MouseDown.Connect([this](const MouseArgs& args) {
+        lastPress_ = args;
+        Press(args);
+    });
+    // Quick presses on an arrow step each time: the second of a double-click presses again, at
+    // the place of the first (it lies within two pixels of it).
+    Events().DblClick.Connect([this] { Press(lastPress_); });
+    Events().MouseMove.Connect([this](const MouseArgs& args) { DragThumb(args); });
+    Events().MouseUp.Connect([this](const MouseArgs&) { grip_.reset(); });
 }
 
 int ScrollBar::Clamp(int value) const {
@@ -91,8 +101,14 @@ int ScrollBar::Thickness() const {
     return orientation_ == Orientation::Vertical ? Width() : Height();
 }
 
+int ScrollBar::ArrowLength() const { return std::min(Thickness(), Length() / 2); }
+
+int ScrollBar::Along(const MouseArgs& args) const {
+    return orientation_ == Orientation::Vertical ? args.y : args.x;
+}
+
 Rect ScrollBar::ThumbRect() const {
-    const int arrow = std::min(Thickness(), Length() / 2);
+    const int arrow = ArrowLength();
     const int track = std::max(0, Length() - 2 * arrow);
     const int thumb = std::min(track, std::max(8, Thickness()));
     const int range = std::abs(max_ - min_);
@@ -104,8 +120,8 @@ Rect ScrollBar::ThumbRect() const {
 }
 
 void ScrollBar::Press(const MouseArgs& args) {
-    const int along = orientation_ == Orientation::Vertical ? args.y : args.x;
-    const int arrow = std::min(Thickness(), Length() / 2);
+    const int along = Along(args);
+    const int arrow = ArrowLength();
     const Rect thumb = ThumbRect();
     const int thumbStart = orientation_ == Orientation::Vertical ? thumb.top : thumb.left;
     const int thumbLength = orientation_ == Orientation::Vertical ? thumb.height : thumb.width;
@@ -114,11 +130,24 @@ void ScrollBar::Press(const MouseArgs& args) {
     else if (along >= Length() - arrow) SetValue(value_ + direction * smallChange_);
     else if (along < thumbStart) SetValue(value_ - direction * largeChange_);
     else if (along >= thumbStart + thumbLength) SetValue(value_ + direction * largeChange_);
+    else grip_ = along - thumbStart;
+}
+
+void ScrollBar::DragThumb(const MouseArgs& args) {
+    if (!grip_ || args.button == 0) return;
+    // The value whose thumb would start where the pointer now holds it.
+    const Rect thumb = ThumbRect();
+    const int thumbLength = orientation_ == Orientation::Vertical ? thumb.height : thumb.width;
+    const int travel = Length() - 2 * ArrowLength() - thumbLength;
+    if (travel <= 0) return;
+    const int offset = std::clamp(Along(args) - *grip_ - ArrowLength(), 0, travel);
+    const int range = max_ - min_;
+    SetValue(min_ + static_cast<int>(std::lround(static_cast<double>(offset) * range / travel)));
 }
 
 void ScrollBar::Compose(Surface& screen, Point origin, const Rect& clip) const {
     Surface look(Width(), Height(), kBarTrack);
-    const int arrow = std::min(Thickness(), Length() / 2);
+    const int arrow = ArrowLength();
     const bool vertical = orientation_ == Orientation::Vertical;
     // The two arrow buttons, each with a small triangle pointing outwards.
     for (int end = 0; end < 2; ++end) {
@@ -137,6 +166,79 @@ void ScrollBar::Compose(Surface& screen, Point origin, const Rect& clip) const {
     FillBox(look, thumb.left, thumb.top, thumb.width, thumb.height, kBarFace);
     DrawLine(look, thumb.left, thumb.Bottom() - 1, thumb.Right(), thumb.Bottom() - 1, kBarEdge);
     DrawLine(look, thumb.Right() - 1, thumb.top, thumb.Right() - 1, thumb.Bottom(), kBarEdge);
+    const Rect area = Intersect(clip, Rect{origin.x, origin.y, Width(), Height()});
+    BitBlt(screen, area.left, area.top, area.width, area.height, look, area.left - origin.x,
+           area.top - origin.y);
+}
+
+// --- ListBox
+
+namespace {
+constexpr Color kListBack = 0xFFFFFF;
+constexpr Color kListText = 0x000000;
+constexpr Color kListSelection = 0x6A240A;  // dark blue behind the selected line
+}  // namespace
+
+ListBox::ListBox(Element& parent, Rect bounds, bool sorted)
+    : Element(&parent, bounds), sorted_(sorted) {
+    font_.FontChanged.Connect([this](std::string_view) { Invalidate(); });
+    Events().MouseDown.Connect([this](const MouseArgs& args) {
+        const int line = args.y / std::max(1, LineHeight());
+        if (args.y >= 0 && line < ListCount()) SetListIndex(line);
+    });
+}
+
+int ListBox::LineHeight() const { return System().Fonts().Measure(font_.Spec(), u"").y; }
+
+int ListBox::AddItem(std::u16string text, int index) {
+    if (sorted_) {
+        index = static_cast<int>(std::upper_bound(items_.begin(), items_.end(), text) - items_.begin());
+    } else if (index < 0 || index > ListCount()) {
+        if (index != -1) throw std::out_of_range("list box: no place with this index");
+        index = ListCount();
+    }
+    items_.insert(items_.begin() + index, std::move(text));
+    if (listIndex_ >= index) ++listIndex_;
+    Invalidate();
+    return index;
+}
+
+void ListBox::RemoveItem(int index) {
+    if (index < 0 || index >= ListCount()) throw std::out_of_range("list box: no line with this index");
+    items_.erase(items_.begin() + index);
+    if (listIndex_ == index) listIndex_ = -1;
+    else if (listIndex_ > index) --listIndex_;
+    Invalidate();
+}
+
+void ListBox::Clear() {
+    items_.clear();
+    listIndex_ = -1;
+    Invalidate();
+}
+
+const std::u16string& ListBox::List(int index) const {
+    if (index < 0 || index >= ListCount()) throw std::out_of_range("list box: no line with this index");
+    return items_[static_cast<std::size_t>(index)];
+}
+
+void ListBox::SetListIndex(int index) {
+    if (index < -1 || index >= ListCount()) throw std::out_of_range("list box: no line with this index");
+    if (index == listIndex_) return;
+    listIndex_ = index;
+    Invalidate();
+    Change.Raise();
+}
+
+void ListBox::Compose(Surface& screen, Point origin, const Rect& clip) const {
+    Surface look(Width(), Height(), kListBack);
+    const int lineHeight = std::max(1, LineHeight());
+    for (int i = 0; i < ListCount() && i * lineHeight < Height(); ++i) {
+        const bool selected = i == listIndex_;
+        if (selected) FillBox(look, 0, i * lineHeight, Width(), lineHeight, kListSelection);
+        System().Fonts().Draw(look, 2, i * lineHeight, font_.Spec(), items_[static_cast<std::size_t>(i)],
+                              selected ? kListBack : kListText);
+    }
     const Rect area = Intersect(clip, Rect{origin.x, origin.y, Width(), Height()});
     BitBlt(screen, area.left, area.top, area.width, area.height, look, area.left - origin.x,
            area.top - origin.y);

@@ -23,6 +23,10 @@ public:
     const std::u16string& Caption() const { return caption_; }
     void SetCaption(std::u16string caption);
 
+    // Whether the task bar lists the window (set before showing it).
+    bool ShowInTaskbar() const { return showInTaskbar_; }
+    void SetShowInTaskbar(bool show) { showInTaskbar_ = show; }
+
     bool IsOpen() const { return open_; }
     // Shows the window without blocking.
     void Show();
@@ -50,6 +54,7 @@ private:
     WindowSystem& system_;
     std::u16string caption_;
     bool open_ = false;
+    bool showInTaskbar_ = true;
     Surface screen_;
     ElementRef focused_;
 };

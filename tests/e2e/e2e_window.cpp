@@ -46,6 +46,10 @@ public:
         Events().KeyDown.Connect([this](KeyArgs& k) {
             Say("key %d", k.keyCode);
             if (k.keyCode == key::kEscape) Close();
+            if (k.keyCode == 'Q') {
+                const bool yes = System().AskYesNo(this, u"確認", u"消しますか?", MessageIcon::Information);
+                Say(yes ? "answer yes" : "answer no");
+            }
             if (k.keyCode == 'S') {
                 System().GetBackend().PlayWave(beep_);
                 Say("sound");

@@ -10,10 +10,20 @@ export HOME=$work/home XDG_CACHE_HOME=$work/cache SDL_AUDIODRIVER=dummy
 # keep until exit shows as leaks without a name to suppress. Our own code's leaks are checked by
 # the unit tests; here the other checks stay on.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+own_xvfb=""
 if [[ -z "${DISPLAY:-}" ]]; then
   source "$repo/scripts/xvfb"
   start_xvfb
+  own_xvfb=$XVFB_PID
 fi
+pid=""
+# One trap for everything we started: the program and, when it is ours, the X server.
+cleanup() {
+  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+  [[ -n "$own_xvfb" ]] && kill "$own_xvfb" 2>/dev/null
+  return 0
+}
+trap cleanup EXIT
 log=$work/e2e_window.log
 shot=$work/e2e_window.png
 
@@ -45,7 +55,6 @@ check_pixels() {  # x y colour ...
 
 "$program" >"$log" 2>&1 &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
 expect_line "ready 112 84"
 sleep 0.3
 
@@ -73,10 +82,39 @@ expect_line "dragged 162 114"
 sleep 0.3
 check_pixels 178 162 FF0000  230 170 FF0000  170 116 404040
 
+# The Yes/No question blocks the program until it is answered, by key or by its buttons; then
+# the keyboard belongs to the window again.
+question_box() {  # sets X and Y to the box's place
+  local box=""
+  for _ in $(seq 100); do
+    box=$(xwininfo -root -tree | awk '/"確認"/ {print $1}')
+    [[ -n "$box" ]] && break
+    sleep 0.05
+  done
+  [[ -n "$box" ]] || fail "no question box"
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  BOX=$box
+}
+n=$(wc -l <"$log")
+xdotool key q
+question_box
+xdotool windowfocus --sync "$BOX" key Return
+expect_line "answer yes"
+xdotool key q
+question_box
+xdotool mousemove $((X + 150)) $((Y + 82)) click 1  # いいえ
+expect_line "answer no"
+xdotool key q
+question_box
+xdotool mousemove $((X + 55)) $((Y + 82)) click 1   # はい
+sleep 0.3
+got=$(lines_after "$n")
+[[ "$got" == "key 81|answer yes|key 81|answer no|key 81|answer yes" ]] || fail "questions: $got"
+
 # Escape ends the program.
 xdotool key Escape
 expect_line "bye"
 wait $pid
-trap - EXIT
+pid=""
 grep -qx "key 27" "$log" || fail "no key 27"
 echo "e2e window: all steps passed"

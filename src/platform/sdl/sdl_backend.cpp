@@ -148,7 +148,8 @@ void SdlBackend::ShowWindow(Window& window) {
     shown.window.reset(SDL_CreateWindow(ToUtf8(window.Caption()).c_str(), window.Left(),
                                         window.Top(), std::max(1, window.Width()),
                                         std::max(1, window.Height()),
-                                        SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN));
+                                        SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
+                                            (window.ShowInTaskbar() ? 0 : SDL_WINDOW_SKIP_TASKBAR)));
     if (!shown.window) return;
     shown.renderer.reset(SDL_CreateRenderer(shown.window.get(), -1, 0));
     if (!shown.renderer) return;
@@ -157,19 +158,23 @@ void SdlBackend::ShowWindow(Window& window) {
     MakeTexture(window, stored);
     SDL_ShowWindow(sdlWindow);
     SDL_SetWindowPosition(sdlWindow, window.Left(), window.Top());
-    SDL_RaiseWindow(sdlWindow);
-    SDL_SetWindowInputFocus(sdlWindow);
+    FocusWindow(sdlWindow);
     PresentAll(window);
 }
 
 void SdlBackend::HideWindow(Window& window) {
     shown_.erase(&window);
-    // Without a window manager the keyboard focus would go nowhere: give it to the window left.
-    if (!shown_.empty()) {
-        SDL_Window* left = std::prev(shown_.end())->second.window.get();
-        SDL_RaiseWindow(left);
-        SDL_SetWindowInputFocus(left);
-    }
+    // Without a window manager the keyboard focus would go nowhere: give it to a window left.
+    RestoreFocus();
+}
+
+void SdlBackend::FocusWindow(SDL_Window* window) {
+    SDL_RaiseWindow(window);
+    SDL_SetWindowInputFocus(window);
+}
+
+void SdlBackend::RestoreFocus() {
+    if (!shown_.empty()) FocusWindow(std::prev(shown_.end())->second.window.get());
 }
 
 void SdlBackend::MakeTexture(Window& window, Shown& shown) {
@@ -314,6 +319,9 @@ bool SdlBackend::AskYesNo(Window* owner, std::u16string_view title, std::u16stri
     // The box was modal: the presses and keys made meanwhile belonged to it.
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+    // Without a window manager the keyboard focus left with the box: give it back.
+    if (parent) FocusWindow(parent->window.get());
+    else RestoreFocus();
     return shown && chosen == 1;
 }
 

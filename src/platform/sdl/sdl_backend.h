@@ -66,6 +66,8 @@ private:
     Window* ByWindowId(std::uint32_t id);
     void MakeTexture(Window& window, Shown& shown);
     void PresentAll(Window& window);
+    void FocusWindow(SDL_Window* window);
+    void RestoreFocus();
     void Translate(const SDL_Event& event, EventSink& sink);
     // The pointer's desktop position and held buttons (our mask), read from the X server.
     void QueryPointer(Point& at, int& buttons);
