@@ -89,7 +89,16 @@ int main() {
     SdlBackend backend(fonts);
     WindowSystem system(backend);
     TestWindow window(system);
+    // A close request from the desktop or SIGTERM reaches the program as a request it answers.
+    system.QuitRequested.Connect([&window] {
+        Say("quit requested");
+        window.Close();
+    });
     window.Show();
+    for (const DisplayMode& mode : backend.DisplayModes())
+        Say("mode %d %d %d", mode.width, mode.height, mode.bitsPerPixel);
+    const DisplayMode current = backend.CurrentDisplayMode();
+    Say("current mode %d %d %d", current.width, current.height, current.bitsPerPixel);
     Say("ready %d %d", window.Left(), window.Top());
     system.Run();
     Say("bye");

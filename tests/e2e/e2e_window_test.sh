@@ -117,4 +117,16 @@ expect_line "bye"
 wait $pid
 pid=""
 grep -qx "key 27" "$log" || fail "no key 27"
+grep -qx "current mode 1024 768 24" "$log" || fail "the display mode"
+grep -qx "mode 1024 768 24" "$log" || fail "the display mode list"
+
+# SIGTERM is handed to the program as a close request, which it answers by closing.
+"$program" >"$log" 2>&1 &
+pid=$!
+expect_line "ready 112 84"
+kill -TERM "$pid"
+expect_line "bye"
+wait "$pid" || fail "the program did not end cleanly after SIGTERM"
+pid=""
+grep -qx "quit requested" "$log" || fail "SIGTERM did not reach the program"
 echo "e2e window: all steps passed"
