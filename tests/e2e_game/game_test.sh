@@ -20,18 +20,27 @@ records=$work/run/Brindlemoss.ini
 shot=$work/screen.png
 pid=""
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- the game said:" >&2
+  cat "$work/game.log" >&2
+  exit 1
+}
 cleanup() { [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true; }
 trap cleanup EXIT
 
 start_game() {
   "$work/run/brindlemoss" >"$work/game.log" 2>&1 &
   pid=$!
-  for _ in $(seq 100); do
-    window=$(xdotool search --name '^Brindlemoss$' 2>/dev/null | head -n 1) && [[ -n "$window" ]] && break
+  window=""
+  # Generous: the suite's other tests may load the machine meanwhile.
+  for _ in $(seq 400); do
+    window=$(xdotool search --onlyvisible --name '^Brindlemoss$' 2>/dev/null | head -n 1) || true
+    [[ -n "$window" ]] && break
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed"
     sleep 0.05
   done
-  [[ -n "${window:-}" ]] || fail "no game window"
+  [[ -n "$window" ]] || fail "no game window"
   sleep 0.3
 }
 
