@@ -39,6 +39,13 @@ struct MenuCase {
     int expectedLevel;
 };
 
+std::string MenuCaseName(const ::testing::TestParamInfo<MenuCase>& info) {
+    static const char* const kActions[] = {"Records", "Previous", "Restart", "Next", "Exit"};
+    const MenuCase& c = info.param;
+    return std::string(kActions[c.button]) + "From" + std::to_string(c.level) + "Bonus" +
+           std::to_string(c.bonusLevels);
+}
+
 class MenuActions : public HeadlessGame, public ::testing::WithParamInterface<MenuCase> {};
 
 TEST_P(MenuActions, ChangeOrRebuildTheLevelWithinTheOpenRange) {
@@ -69,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Wrap, MenuActions,
                                            MenuCase{500, 499, frmMain::kNext, 501},
                                            MenuCase{250, 0, frmMain::kPrevious, 249},
                                            MenuCase{250, 0, frmMain::kNext, 251},
-                                           MenuCase{250, 0, frmMain::kRestart, 250}));
+                                           MenuCase{250, 0, frmMain::kRestart, 250}),
+                         MenuCaseName);
 
 TEST_F(HeadlessGame, RestartAfterAMoveRebuildsTheLevelAndCountsNoNewAttempt) {
     StartGame();
@@ -88,6 +96,11 @@ TEST_F(HeadlessGame, RestartAfterAMoveRebuildsTheLevelAndCountsNoNewAttempt) {
 // --- Leaving the game
 
 enum class ExitPath { EscapeKey, ExitButton, CloseRequest };
+
+std::string ExitPathName(const ::testing::TestParamInfo<ExitPath>& info) {
+    static const char* const kPaths[] = {"EscapeKey", "ExitButton", "CloseRequest"};
+    return kPaths[static_cast<int>(info.param)];
+}
 
 class Leaving : public HeadlessGame, public ::testing::WithParamInterface<ExitPath> {
   protected:
@@ -136,7 +149,8 @@ TEST_P(Leaving, RecordsThatCannotBeWrittenGiveExitStatus1) {
 
 INSTANTIATE_TEST_SUITE_P(Paths, Leaving,
                          ::testing::Values(ExitPath::EscapeKey, ExitPath::ExitButton,
-                                           ExitPath::CloseRequest));
+                                           ExitPath::CloseRequest),
+                         ExitPathName);
 
 // --- The ending
 

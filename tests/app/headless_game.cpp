@@ -25,14 +25,21 @@ ScratchFolder::~ScratchFolder() {
 
 ::testing::AssertionResult SameArea(const Surface& actual, int ax, int ay, const Surface& expected,
                                     int ex, int ey, int w, int h) {
+    // Pixels outside a surface read as black, which would let a missing picture pass.
+    if (!actual.Contains(ax, ay) || !actual.Contains(ax + w - 1, ay + h - 1)) {
+        return ::testing::AssertionFailure() << "the area lies outside the picture shown";
+    }
+    if (!expected.Contains(ex, ey) || !expected.Contains(ex + w - 1, ey + h - 1)) {
+        return ::testing::AssertionFailure() << "the area lies outside the expected picture";
+    }
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const Color got = actual.Pixel(ax + x, ay + y);
             const Color want = expected.Pixel(ex + x, ey + y);
             if (got == want) continue;
             std::ostringstream message;
-            message << std::hex << "pixel (" << std::dec << ax + x << ", " << ay + y << ") is 0x"
-                    << std::hex << got << ", expected 0x" << want;
+            message << "pixel (" << ax + x << ", " << ay + y << ") is 0x" << std::hex << got
+                    << ", expected 0x" << want;
             return ::testing::AssertionFailure() << message.str();
         }
     }

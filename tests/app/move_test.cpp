@@ -2,7 +2,8 @@
 // a lost position and a cleared level. Press sequences come from the pure rules.
 #include <gtest/gtest.h>
 
-#include <span>
+#include <optional>
+#include <vector>
 
 #include "game/board_drawing.h"
 #include "game/score_bar.h"
@@ -60,8 +61,7 @@ class Moves : public HeadlessGame {
 };
 
 TEST_F(Moves, TheTwo3sOfLevel1BreakInElevenPacedFramesAndTheColumnsFall) {
-    const GameState before = State();
-    GameState expected = before;
+    GameState expected = State();
     ASSERT_EQ(ApplyPress(expected, 240, 504).broken, 2) << "board pixel (240, 504) is a 3";
     const Surface scoreBarBefore = Main().PicScore.Image();
     const auto& shots = WatchCells({1, 10}, {2, 10});
