@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace bm::tool {
@@ -33,6 +34,33 @@ inline std::optional<PixelPoint> ParsePoint(const std::string& word) {
     const auto y = ParseNumber<int>(word.substr(comma + 1));
     if (!x || !y) return std::nullopt;
     return PixelPoint{*x, *y};
+}
+
+}  // namespace bm::tool
+
+namespace bm::tool {
+
+// The records files a command reads from and writes to.
+struct RecordsOptions {
+    std::optional<std::string> in;
+    std::optional<std::string> out;
+};
+
+// Reads "--records-in FILE" and "--records-out FILE" from args[i] on and moves i past them;
+// returns the one-line complaint about a bad option.
+inline std::optional<std::string> ParseRecordsOptions(std::span<const std::string> args,
+                                                      std::size_t& i, RecordsOptions& options) {
+    for (; i < args.size() && args[i].starts_with("--"); i += 2) {
+        if (i + 1 >= args.size()) return args[i] + " needs a file name";
+        if (args[i] == "--records-in") {
+            options.in = args[i + 1];
+        } else if (args[i] == "--records-out") {
+            options.out = args[i + 1];
+        } else {
+            return "unknown option " + args[i];
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace bm::tool

@@ -15,8 +15,7 @@ namespace bm::tool {
 namespace {
 
 struct BoardArguments {
-    std::optional<std::string> recordsIn;
-    std::optional<std::string> recordsOut;
+    RecordsOptions records;
     int level = 0;
     std::vector<PixelPoint> presses;
 };
@@ -25,16 +24,7 @@ struct BoardArguments {
 std::optional<std::string> ParseArguments(std::span<const std::string> args,
                                           BoardArguments& parsed) {
     std::size_t i = 0;
-    for (; i < args.size() && args[i].starts_with("--"); i += 2) {
-        if (i + 1 >= args.size()) return args[i] + " needs a file name";
-        if (args[i] == "--records-in") {
-            parsed.recordsIn = args[i + 1];
-        } else if (args[i] == "--records-out") {
-            parsed.recordsOut = args[i + 1];
-        } else {
-            return "unknown option " + args[i];
-        }
-    }
+    if (auto complaint = ParseRecordsOptions(args, i, parsed.records)) return complaint;
     if (i >= args.size()) return std::string("board needs a LEVEL");
     const std::optional<int> level = ParseNumber<int>(args[i]);
     if (!level) return "LEVEL is not a whole number: " + args[i];
@@ -79,16 +69,16 @@ int RunBoard(std::span<const std::string> args) {
         return UsageError(*complaint);
     }
     GameState state;
-    if (parsed.recordsIn) state.BonusLevelCount = LoadRecords(*parsed.recordsIn, state.RecordTable);
+    if (parsed.records.in) state.BonusLevelCount = LoadRecords(*parsed.records.in, state.RecordTable);
     state.CurrentLevel = parsed.level;
     Judgement judgement = MakeMap(state);
     for (const PixelPoint& press : parsed.presses) {
         PressOutcome outcome = ApplyPress(state, press.x, press.y);
         if (outcome.judgement) judgement = std::move(*outcome.judgement);
     }
-    if (parsed.recordsOut &&
-        !SaveRecords(*parsed.recordsOut, state.RecordTable, state.BonusLevelCount)) {
-        std::fprintf(stderr, "brindlemoss-tool: cannot write %s\n", parsed.recordsOut->c_str());
+    if (parsed.records.out &&
+        !SaveRecords(*parsed.records.out, state.RecordTable, state.BonusLevelCount)) {
+        std::fprintf(stderr, "brindlemoss-tool: cannot write %s\n", parsed.records.out->c_str());
         return 1;
     }
     std::printf("%s\n", ToJson(state, judgement).c_str());

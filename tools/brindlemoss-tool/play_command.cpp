@@ -36,8 +36,7 @@ using Step = std::variant<Click, Move, KeyPress>;
 
 struct PlayArguments {
     std::string out;
-    std::optional<std::filesystem::path> recordsIn;
-    std::optional<std::filesystem::path> recordsOut;
+    RecordsOptions records;
     std::vector<Step> steps;
 };
 
@@ -74,16 +73,7 @@ std::optional<std::string> ParseArguments(std::span<const std::string> args, Pla
     if (args.empty()) return std::string("play needs OUT.png");
     parsed.out = args[0];
     std::size_t i = 1;
-    for (; i < args.size() && args[i].starts_with("--"); i += 2) {
-        if (i + 1 >= args.size()) return args[i] + " needs a file name";
-        if (args[i] == "--records-in") {
-            parsed.recordsIn = args[i + 1];
-        } else if (args[i] == "--records-out") {
-            parsed.recordsOut = args[i + 1];
-        } else {
-            return "unknown option " + args[i];
-        }
-    }
+    if (auto complaint = ParseRecordsOptions(args, i, parsed.records)) return complaint;
     for (; i < args.size(); ++i) {
         const std::optional<Step> step = ParseStep(args[i]);
         if (!step) return "not a step (X,Y, move:X,Y or key:NAME): " + args[i];
@@ -132,7 +122,7 @@ int RunPlay(std::span<const std::string> args) {
 
     const ScratchFolder scratch;
     const std::filesystem::path records = scratch.Path() / kRecordsFileName;
-    if (parsed.recordsIn) std::filesystem::copy_file(*parsed.recordsIn, records);
+    if (parsed.records.in) std::filesystem::copy_file(*parsed.records.in, records);
 
     BoxFontEngine fonts;
     HeadlessBackend backend(fonts);
@@ -151,9 +141,9 @@ int RunPlay(std::span<const std::string> args) {
     }
     WritePng(program.MainWindow().Screen(), parsed.out);
     const GameState& state = program.State();
-    if (parsed.recordsOut &&
-        !SaveRecords(*parsed.recordsOut, state.RecordTable, state.BonusLevelCount)) {
-        std::fprintf(stderr, "brindlemoss-tool: cannot write %s\n", parsed.recordsOut->c_str());
+    if (parsed.records.out &&
+        !SaveRecords(*parsed.records.out, state.RecordTable, state.BonusLevelCount)) {
+        std::fprintf(stderr, "brindlemoss-tool: cannot write %s\n", parsed.records.out->c_str());
         return 1;
     }
     return 0;
