@@ -23,6 +23,7 @@ frmVersion::frmVersion(WindowSystem& system, const Window& over)
       lbVersion([this](int) { return std::make_unique<Label>(*this); }),
       TimColor(system, 500, false) {
     SetKeyPreview(true);
+    SetShowInTaskbar(false);
     PicBgv.SetVisible(false);
     PicBgv.Font().SetName(u"MS UI Gothic");
     PicBgv.Font().SetSize(kTextPoints);
