@@ -72,6 +72,7 @@ frmMain::frmMain(WindowSystem& system, GameState& state, frmPic& pictures,
           button->Click.Connect([this, index] { UcBtnClose_Click(index); });
           return button;
       }),
+      UCFont1(*this),
       state_(state),
       pictures_(pictures),
       recordsFile_(std::move(recordsFile)),
@@ -80,6 +81,7 @@ frmMain::frmMain(WindowSystem& system, GameState& state, frmPic& pictures,
       hand_(HandPointer()) {
     SetCaption(u"Brindlemoss");
     SetKeyPreview(true);
+    UCFont1.SetVisible(false);
     const Surface title = LoadAssetPicture("title_main.png");
     BitBlt(PicStatusUp.Image(), 0, 0, title.Width(), title.Height(), title, 0, 0);
 

@@ -13,7 +13,7 @@
 #include "platform/control_array.h"
 #include "platform/controls.h"
 #include "platform/window.h"
-#include "text/uc_font.h"
+#include "text/uc_font_control.h"
 #include "util/wait.h"
 
 namespace bm {
@@ -46,7 +46,7 @@ public:
     PictureBox PicScore;
     PictureBox PicStatusUp;
     ControlArray<UcButton> UcBtnClose;
-    UCFont UCFont1;
+    UCFontControl UCFont1;
 
 private:
     void ConfigureMenuButtons();
