@@ -78,6 +78,19 @@ TEST_F(BoardView, HoverLeftOfColumn0HighlightsColumn0) {
     EXPECT_EQ(backend.PointerOver(Main()), PointerShape::Custom);
 }
 
+TEST_F(BoardView, PressMoreThan95PixelsLeftOfColumn0DoesNothing) {
+    const GameState before = State();
+    const int column0 = kBoardX + State().BoardLeft;
+    ClickAt(column0 - 96, kBoardY + CellY(10) + 5);
+    EXPECT_EQ(State().Board, before.Board);
+    EXPECT_TRUE(SameArea(Main().PicMain.Image(), 0, 0, BoardPicture(State()), 0, 0, 768, 528));
+    // One pixel nearer is column 0: its two 4s break. (Without the pause the second press
+    // would be the second half of a double-click, which the board does not take.)
+    Pause();
+    ClickAt(column0 - 95, kBoardY + CellY(10) + 5);
+    EXPECT_EQ(State().Score, 3);
+}
+
 TEST_F(BoardView, PressOnALoneValueShowsThePressedPictureAndChangesNothingElse) {
     const GameState before = State();
     const Surface scoreBar = Main().PicScore.Image();

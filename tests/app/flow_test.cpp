@@ -154,7 +154,15 @@ INSTANTIATE_TEST_SUITE_P(Paths, Leaving,
 
 // --- The ending
 
-TEST_F(HeadlessGame, ClearingTheLastUnclearedLevelShowsTheEndingOnce) {
+// How the player closes the ending: a click, or a key (Escape too, which must not leave the game).
+struct EndingCloser {
+    const char* name;
+    int keyCode;  // 0 for a click
+};
+
+class EndingInPlay : public HeadlessGame, public ::testing::WithParamInterface<EndingCloser> {};
+
+TEST_P(EndingInPlay, ClearingTheLastUnclearedLevelShowsTheEndingOnce) {
     StartGame();
     for (int level = 2; level <= kRegularLevels; ++level) State().RecordTable[level].ClearCount = 1;
     const auto presses = SearchPresses(State(), ClearsBoard, 12);
@@ -176,7 +184,12 @@ TEST_F(HeadlessGame, ClearingTheLastUnclearedLevelShowsTheEndingOnce) {
         EXPECT_FALSE(ending->TimColor.Enabled());
         EXPECT_EQ(ending->TimColor.Tag(), u"29");
         EXPECT_EQ(ending->lbVersion[0].ForeColor(), EndingPalette()[frmVersion::kStopIndex]);
-        backend.ClickAt(*ending, 10, 10);
+        if (GetParam().keyCode != 0) {
+            backend.PressKey(*ending, GetParam().keyCode);
+            backend.ReleaseKey(*ending, GetParam().keyCode);
+        } else {
+            backend.ClickAt(*ending, 10, 10);
+        }
     };
     auto play = [&] {
         for (const Cell cell : *presses) {
@@ -191,6 +204,7 @@ TEST_F(HeadlessGame, ClearingTheLastUnclearedLevelShowsTheEndingOnce) {
     EXPECT_EQ(State().BonusLevelCount, kBonusLevels);
     EXPECT_EQ(State().CurrentLevel, 2) << "closing the ending continues with the next level";
     EXPECT_TRUE(Main().IsOpen());
+    EXPECT_FALSE(std::filesystem::exists(RecordsFile())) << "only the main window's exit saves";
 
     // A second clear of the same level shows no ending.
     PressMenuButton(frmMain::kPrevious);
@@ -199,6 +213,48 @@ TEST_F(HeadlessGame, ClearingTheLastUnclearedLevelShowsTheEndingOnce) {
     EXPECT_EQ(endings, 1);
     EXPECT_EQ(State().RecordTable[1].ClearCount, 2);
     EXPECT_EQ(State().CurrentLevel, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closers, EndingInPlay,
+                         ::testing::Values(EndingCloser{"Click", 0},
+                                           EndingCloser{"EscapeKey", key::kEscape}),
+                         [](const ::testing::TestParamInfo<EndingCloser>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(HeadlessGame, APressMadeDuringTheCelebrationActsOnTheNextLevel) {
+    StartGame();
+    const auto presses = SearchPresses(State(), ClearsBoard, 12);
+    ASSERT_TRUE(presses);
+    GameState next = AfterPresses(State(), *presses);
+    ASSERT_EQ(next.CurrentLevel, 2);
+    const auto firstMove = SearchPresses(
+        next, [](const PressOutcome& o) { return o.broken > 0; }, 1);
+    ASSERT_TRUE(firstMove);
+
+    for (std::size_t i = 0; i + 1 < presses->size(); ++i) {
+        Pause();
+        PressCell((*presses)[i]);
+    }
+    // The second press waits in the queue while the clear runs, and finds level 2 built.
+    Pause();
+    const Point clearing = WindowPixel(presses->back());
+    backend.ClickAt(Main(), clearing.x, clearing.y);
+    const Point following = BoardPixel(next, firstMove->front());
+    backend.ClickAt(Main(), kBoardX + following.x, kBoardY + following.y);
+    system.Pump();
+
+    EXPECT_EQ(State().CurrentLevel, 2);
+    EXPECT_GT(State().Score, 0);
+    EXPECT_EQ(State().RecordTable[2].PlayCount, 1);
+}
+
+TEST_F(HeadlessGame, TheTitleStripDragsTheWindowButItsButtonsDoNot) {
+    StartGame();
+    ClickAt(100, 12);
+    EXPECT_EQ(backend.DragWindowCalls(), 1);
+    PressMenuButton(frmMain::kRestart);
+    EXPECT_EQ(backend.DragWindowCalls(), 1);
 }
 
 }  // namespace
