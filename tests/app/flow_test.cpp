@@ -249,6 +249,20 @@ TEST_F(HeadlessGame, APressMadeDuringTheCelebrationActsOnTheNextLevel) {
     EXPECT_EQ(State().RecordTable[2].PlayCount, 1);
 }
 
+TEST_F(HeadlessGame, ClearingTheLastLevelMovesOnToLevel1) {
+    StartGame();
+    PressMenuButton(frmMain::kPrevious);
+    ASSERT_EQ(State().CurrentLevel, 500);
+    const auto presses = SearchPresses(State(), ClearsBoard, 40);
+    ASSERT_TRUE(presses) << "no clearing sequence for level 500 found";
+    for (const Cell cell : *presses) {
+        Pause();
+        PressCell(cell);
+    }
+    EXPECT_EQ(State().RecordTable[500].ClearCount, 1);
+    EXPECT_EQ(State().CurrentLevel, 1);
+}
+
 TEST_F(HeadlessGame, TheTitleStripDragsTheWindowButItsButtonsDoNot) {
     StartGame();
     ClickAt(100, 12);
