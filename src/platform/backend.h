@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/local_time.h"
 #include "platform/font.h"
 #include "platform/geometry.h"
+#include "platform/local_time.h"
 #include "platform/pointer.h"
 
 namespace bm {
@@ -23,18 +23,18 @@ struct InputEvent {
     Window* window = nullptr;  // the window it happened in (none for Quit)
     int x = 0;                 // pointer position in that window's pixels
     int y = 0;
-    int button = 0;            // Down/Up: the button; Move: every button held
-    int shift = 0;             // ShiftMask
-    int keyCode = 0;           // KeyDown/KeyUp: the virtual key number
-    int character = 0;         // Character: its code page 932 code (0x82A0 for "あ")
-    std::int64_t timeMs = 0;   // the millisecond counter when it happened
+    int button = 0;           // Down/Up: the button; Move: every button held
+    int shift = 0;            // ShiftMask
+    int keyCode = 0;          // KeyDown/KeyUp: the virtual key number
+    int character = 0;        // Character: its code page 932 code (0x82A0 for "あ")
+    std::int64_t timeMs = 0;  // the millisecond counter when it happened
 };
 
 class EventSink {
-public:
+  public:
     virtual void Deliver(const InputEvent& event) = 0;
 
-protected:
+  protected:
     ~EventSink() = default;
 };
 
@@ -51,7 +51,7 @@ enum class MessageIcon { None, Information, Question, Warning, Error };
 // What the window framework needs from the operating system. Two implementations: SDL2 for the
 // game, headless for tests and the developer tool; the executable picks one by what it links.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     // Windows. The framework composes each window's screen image; the backend only shows it.

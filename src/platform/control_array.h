@@ -11,7 +11,7 @@ namespace bm {
 // created at run time. Each element's Index() is its number, so one handler can serve them all.
 template <class T>
 class ControlArray {
-public:
+  public:
     // Makes the element for an index; the array sets its Index afterwards.
     using Factory = std::function<std::unique_ptr<T>(int index)>;
     explicit ControlArray(Factory factory) : factory_(std::move(factory)) {}
@@ -30,14 +30,15 @@ public:
     void Unload(int index) { items_.erase(index); }
     T& operator[](int index) {
         const auto it = items_.find(index);
-        if (it == items_.end()) throw std::out_of_range("control array: no element with this index");
+        if (it == items_.end())
+            throw std::out_of_range("control array: no element with this index");
         return *it->second;
     }
     int Count() const { return static_cast<int>(items_.size()); }
     // Indices in rising order with their elements.
     const std::map<int, std::unique_ptr<T>>& Items() const { return items_; }
 
-private:
+  private:
     Factory factory_;
     std::map<int, std::unique_ptr<T>> items_;
 };

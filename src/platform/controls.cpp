@@ -96,12 +96,16 @@ void ScrollBar::SetValue(int value) {
     Change.Raise();
 }
 
-int ScrollBar::Length() const { return orientation_ == Orientation::Vertical ? Height() : Width(); }
+int ScrollBar::Length() const {
+    return orientation_ == Orientation::Vertical ? Height() : Width();
+}
 int ScrollBar::Thickness() const {
     return orientation_ == Orientation::Vertical ? Width() : Height();
 }
 
-int ScrollBar::ArrowLength() const { return std::min(Thickness(), Length() / 2); }
+int ScrollBar::ArrowLength() const {
+    return std::min(Thickness(), Length() / 2);
+}
 
 int ScrollBar::Along(const MouseArgs& args) const {
     return orientation_ == Orientation::Vertical ? args.y : args.x;
@@ -112,8 +116,7 @@ Rect ScrollBar::ThumbRect() const {
     const int track = std::max(0, Length() - 2 * arrow);
     const int thumb = std::min(track, std::max(8, Thickness()));
     const int range = std::abs(max_ - min_);
-    const int offset =
-        range == 0 ? 0 : (track - thumb) * std::abs(value_ - min_) / range;
+    const int offset = range == 0 ? 0 : (track - thumb) * std::abs(value_ - min_) / range;
     const int start = arrow + offset;
     return orientation_ == Orientation::Vertical ? Rect{0, start, Width(), thumb}
                                                  : Rect{start, 0, thumb, Height()};
@@ -126,11 +129,16 @@ void ScrollBar::Press(const MouseArgs& args) {
     const int thumbStart = orientation_ == Orientation::Vertical ? thumb.top : thumb.left;
     const int thumbLength = orientation_ == Orientation::Vertical ? thumb.height : thumb.width;
     const int direction = max_ >= min_ ? 1 : -1;
-    if (along < arrow) SetValue(value_ - direction * smallChange_);
-    else if (along >= Length() - arrow) SetValue(value_ + direction * smallChange_);
-    else if (along < thumbStart) SetValue(value_ - direction * largeChange_);
-    else if (along >= thumbStart + thumbLength) SetValue(value_ + direction * largeChange_);
-    else grip_ = along - thumbStart;
+    if (along < arrow)
+        SetValue(value_ - direction * smallChange_);
+    else if (along >= Length() - arrow)
+        SetValue(value_ + direction * smallChange_);
+    else if (along < thumbStart)
+        SetValue(value_ - direction * largeChange_);
+    else if (along >= thumbStart + thumbLength)
+        SetValue(value_ + direction * largeChange_);
+    else
+        grip_ = along - thumbStart;
 }
 
 void ScrollBar::DragThumb(const MouseArgs& args) {
@@ -152,14 +160,17 @@ void ScrollBar::Compose(Surface& screen, Point origin, const Rect& clip) const {
     // The two arrow buttons, each with a small triangle pointing outwards.
     for (int end = 0; end < 2; ++end) {
         const int start = end == 0 ? 0 : Length() - arrow;
-        const Rect box = vertical ? Rect{0, start, Width(), arrow} : Rect{start, 0, arrow, Height()};
+        const Rect box =
+            vertical ? Rect{0, start, Width(), arrow} : Rect{start, 0, arrow, Height()};
         FillBox(look, box.left, box.top, box.width, box.height, kBarFace);
         const int cx = box.left + box.width / 2;
         const int cy = box.top + box.height / 2;
         for (int i = 0; i < arrow / 4 + 1; ++i) {
             const int tip = end == 0 ? -arrow / 8 + i : arrow / 8 - i;
-            if (vertical) DrawLine(look, cx - i, cy + tip, cx + i + 1, cy + tip, kBarArrow);
-            else DrawLine(look, cx + tip, cy - i, cx + tip, cy + i + 1, kBarArrow);
+            if (vertical)
+                DrawLine(look, cx - i, cy + tip, cx + i + 1, cy + tip, kBarArrow);
+            else
+                DrawLine(look, cx + tip, cy - i, cx + tip, cy + i + 1, kBarArrow);
         }
     }
     const Rect thumb = ThumbRect();
@@ -188,11 +199,14 @@ ListBox::ListBox(Element& parent, Rect bounds, bool sorted)
     });
 }
 
-int ListBox::LineHeight() const { return System().Fonts().Measure(font_.Spec(), u"").y; }
+int ListBox::LineHeight() const {
+    return System().Fonts().Measure(font_.Spec(), u"").y;
+}
 
 int ListBox::AddItem(std::u16string text, int index) {
     if (sorted_) {
-        index = static_cast<int>(std::upper_bound(items_.begin(), items_.end(), text) - items_.begin());
+        index =
+            static_cast<int>(std::upper_bound(items_.begin(), items_.end(), text) - items_.begin());
     } else if (index < 0 || index > ListCount()) {
         if (index != -1) throw std::out_of_range("list box: no place with this index");
         index = ListCount();
@@ -204,10 +218,13 @@ int ListBox::AddItem(std::u16string text, int index) {
 }
 
 void ListBox::RemoveItem(int index) {
-    if (index < 0 || index >= ListCount()) throw std::out_of_range("list box: no line with this index");
+    if (index < 0 || index >= ListCount())
+        throw std::out_of_range("list box: no line with this index");
     items_.erase(items_.begin() + index);
-    if (listIndex_ == index) listIndex_ = -1;
-    else if (listIndex_ > index) --listIndex_;
+    if (listIndex_ == index)
+        listIndex_ = -1;
+    else if (listIndex_ > index)
+        --listIndex_;
     Invalidate();
 }
 
@@ -218,12 +235,14 @@ void ListBox::Clear() {
 }
 
 const std::u16string& ListBox::List(int index) const {
-    if (index < 0 || index >= ListCount()) throw std::out_of_range("list box: no line with this index");
+    if (index < 0 || index >= ListCount())
+        throw std::out_of_range("list box: no line with this index");
     return items_[static_cast<std::size_t>(index)];
 }
 
 void ListBox::SetListIndex(int index) {
-    if (index < -1 || index >= ListCount()) throw std::out_of_range("list box: no line with this index");
+    if (index < -1 || index >= ListCount())
+        throw std::out_of_range("list box: no line with this index");
     if (index == listIndex_) return;
     listIndex_ = index;
     Invalidate();
@@ -236,7 +255,8 @@ void ListBox::Compose(Surface& screen, Point origin, const Rect& clip) const {
     for (int i = 0; i < ListCount() && i * lineHeight < Height(); ++i) {
         const bool selected = i == listIndex_;
         if (selected) FillBox(look, 0, i * lineHeight, Width(), lineHeight, kListSelection);
-        System().Fonts().Draw(look, 2, i * lineHeight, font_.Spec(), items_[static_cast<std::size_t>(i)],
+        System().Fonts().Draw(look, 2, i * lineHeight, font_.Spec(),
+                              items_[static_cast<std::size_t>(i)],
                               selected ? kListBack : kListText);
     }
     const Rect area = Intersect(clip, Rect{origin.x, origin.y, Width(), Height()});
@@ -263,8 +283,10 @@ void Shape::Compose(Surface& screen, Point origin, const Rect& clip) const {
     const int h = Height();
     const int b = std::min({borderWidth_, (w + 1) / 2, (h + 1) / 2});
     // Top and bottom bands, then the sides between them: every frame pixel is inverted once.
-    const Rect bands[] = {{0, 0, w, b}, {0, h - b, w, h > b ? b : 0},
-                          {0, b, b, h - 2 * b}, {w - b, b, w > b ? b : 0, h - 2 * b}};
+    const Rect bands[] = {{0, 0, w, b},
+                          {0, h - b, w, h > b ? b : 0},
+                          {0, b, b, h - 2 * b},
+                          {w - b, b, w > b ? b : 0, h - 2 * b}};
     for (const Rect& band : bands) {
         const Rect area = Intersect(clip, band.Offset(origin.x, origin.y));
         for (int y = area.top; y < area.Bottom(); ++y)
@@ -282,7 +304,9 @@ void ImageBox::SetPicture(std::shared_ptr<const Surface> picture) {
     Invalidate();
 }
 
-void ImageBox::BeginDrag() { System().BeginDrag(*this); }
+void ImageBox::BeginDrag() {
+    System().BeginDrag(*this);
+}
 void ImageBox::EndDrag() {
     if (System().DragSource() == this) System().EndDrag();
 }

@@ -11,14 +11,14 @@ namespace bm {
 
 // A drawing surface (`Pic...`): takes focus when pressed and may hold child elements.
 class PictureBox : public DrawingSurface {
-public:
+  public:
     explicit PictureBox(Element& parent, Rect bounds = {}, Color backColor = 0xC0C0C0);
     bool CanFocus() const override { return true; }
 };
 
 // A text label (`lb...`). A transparent label draws only its text.
 class Label : public Element {
-public:
+  public:
     explicit Label(Element& parent, Rect bounds = {});
 
     const std::u16string& Caption() const { return caption_; }
@@ -33,7 +33,7 @@ public:
 
     void Compose(Surface& screen, Point origin, const Rect& clip) const override;
 
-private:
+  private:
     std::u16string caption_;
     Color foreColor_ = kBlack;
     Color backColor_ = 0xC0C0C0;
@@ -44,7 +44,7 @@ private:
 // A scroll bar (`VSc`, `HSc`). The value stays within [Min, Max] (either order); the arrows step
 // by SmallChange, the track by LargeChange. Change is raised whenever the value changes.
 class ScrollBar : public Element {
-public:
+  public:
     enum class Orientation { Vertical, Horizontal };
     ScrollBar(Element& parent, Orientation orientation, Rect bounds = {});
 
@@ -64,11 +64,11 @@ public:
     bool CanFocus() const override { return true; }
     void Compose(Surface& screen, Point origin, const Rect& clip) const override;
 
-private:
+  private:
     int Length() const;     // along the bar
     int Thickness() const;  // across it
     int ArrowLength() const;
-    Rect ThumbRect() const; // in the bar's pixels
+    Rect ThumbRect() const;  // in the bar's pixels
     int Along(const MouseArgs& args) const;
     void Press(const MouseArgs& args);
     void DragThumb(const MouseArgs& args);
@@ -90,7 +90,7 @@ private:
 // order of their text (by UTF-16 code units); an unsorted one in the order they were added.
 // A press selects the line under the pointer; Click follows as for any element.
 class ListBox : public Element {
-public:
+  public:
     explicit ListBox(Element& parent, Rect bounds = {}, bool sorted = false);
 
     bool Sorted() const { return sorted_; }
@@ -113,7 +113,7 @@ public:
     bool CanFocus() const override { return true; }
     void Compose(Surface& screen, Point origin, const Rect& clip) const override;
 
-private:
+  private:
     int LineHeight() const;
 
     bool sorted_;
@@ -125,7 +125,7 @@ private:
 // A shape outline (`Shp...`): a rectangle frame drawn by XOR over what lies below it, so drawing
 // it twice restores the picture. It takes no input.
 class Shape : public Element {
-public:
+  public:
     explicit Shape(Element& parent, Rect bounds = {});
 
     Color BorderColor() const { return borderColor_; }
@@ -136,7 +136,7 @@ public:
 
     void Compose(Surface& screen, Point origin, const Rect& clip) const override;
 
-private:
+  private:
     Color borderColor_ = kWhite;
     int borderWidth_ = 1;
 };
@@ -144,7 +144,7 @@ private:
 // An image element (`img...`): shows a picture at its top-left; the list uses one as the source
 // of its manual drag.
 class ImageBox : public Element {
-public:
+  public:
     explicit ImageBox(Element& parent, Rect bounds = {});
 
     void SetPicture(std::shared_ptr<const Surface> picture);
@@ -154,7 +154,7 @@ public:
 
     void Compose(Surface& screen, Point origin, const Rect& clip) const override;
 
-private:
+  private:
     std::shared_ptr<const Surface> picture_;
 };
 

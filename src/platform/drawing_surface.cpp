@@ -6,9 +6,7 @@
 namespace bm {
 
 DrawingSurface::DrawingSurface(Element* parent, Rect bounds, Color backColor)
-    : Element(parent, bounds),
-      image_(Width(), Height(), backColor),
-      backColor_(backColor) {}
+    : Element(parent, bounds), image_(Width(), Height(), backColor), backColor_(backColor) {}
 
 void DrawingSurface::Resized() {
     const int oldWidth = image_.Width();
@@ -20,7 +18,9 @@ void DrawingSurface::Resized() {
     onScreen_.reset();
 }
 
-void DrawingSurface::Cls() { image_.Fill(backColor_); }
+void DrawingSurface::Cls() {
+    image_.Fill(backColor_);
+}
 
 void DrawingSurface::Refresh() {
     onScreen_.reset();

@@ -13,7 +13,7 @@ namespace bm {
 // screen shows it after Refresh(). DrawOnScreen() instead draws straight onto the screen, leaving
 // the persistent image untouched; what it drew shows until the next Refresh().
 class DrawingSurface : public Element {
-public:
+  public:
     Surface& Image() { return image_; }
     const Surface& Image() const { return image_; }
 
@@ -42,11 +42,11 @@ public:
 
     void Compose(Surface& screen, Point origin, const Rect& clip) const override;
 
-protected:
+  protected:
     DrawingSurface(Element* parent, Rect bounds, Color backColor);
     void Resized() override;
 
-private:
+  private:
     Surface image_;
     std::optional<Surface> onScreen_;  // set while straight drawing is shown
     Color backColor_;

@@ -41,7 +41,9 @@ const Window& Element::TopWindow() const {
     return static_cast<const Window&>(*e);
 }
 
-WindowSystem& Element::System() const { return TopWindow().System(); }
+WindowSystem& Element::System() const {
+    return TopWindow().System();
+}
 
 void Element::Move(int left, int top, int width, int height) {
     const Rect old = WindowRect();
@@ -73,8 +75,10 @@ void Element::ZOrder(ZPosition position) {
     if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    if (position == ZPosition::Front) siblings.push_back(this);
-    else siblings.insert(siblings.begin(), this);
+    if (position == ZPosition::Front)
+        siblings.push_back(this);
+    else
+        siblings.insert(siblings.begin(), this);
     Invalidate();
 }
 
@@ -110,9 +114,13 @@ void Element::SetFocus() {
     events_.GotFocus.Raise();
 }
 
-bool Element::HasFocus() const { return parent_ && TopWindow().Focused() == this; }
+bool Element::HasFocus() const {
+    return parent_ && TopWindow().Focused() == this;
+}
 
-void Element::SetCapture() { System().SetCapture(*this); }
+void Element::SetCapture() {
+    System().SetCapture(*this);
+}
 
 void Element::Compose(Surface&, Point, const Rect&) const {}
 

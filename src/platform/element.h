@@ -41,7 +41,7 @@ enum class ZPosition { Front, Back };
 // pixels in the parent's client area (for a window: on the desktop). An element registers with
 // its parent when constructed and leaves it when destroyed; later siblings lie above earlier ones.
 class Element {
-public:
+  public:
     virtual ~Element();
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
@@ -113,13 +113,13 @@ public:
     // Shows the element's current look on the screen: its window recomposes its rectangle.
     void Invalidate();
 
-protected:
+  protected:
     // A window passes nullptr; every other element its container.
     explicit Element(Element* parent, Rect bounds = {});
     // Called after the size changed, before Resize is raised.
     virtual void Resized() {}
 
-private:
+  private:
     friend class Window;
     void Detach(Element* child);
 
@@ -140,13 +140,13 @@ private:
 // A reference to an element that reads as null once the element is gone, so the window system
 // never touches an element a handler has destroyed.
 class ElementRef {
-public:
+  public:
     ElementRef() = default;
     ElementRef(Element* element)  // NOLINT: converting on purpose
         : element_(element), life_(element ? element->Life() : std::weak_ptr<char>()) {}
     Element* Get() const { return life_.expired() ? nullptr : element_; }
 
-private:
+  private:
     Element* element_ = nullptr;
     std::weak_ptr<char> life_;
 };

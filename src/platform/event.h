@@ -10,7 +10,7 @@ namespace bm {
 // the order of connection, before Raise returns: events are synchronous.
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     void Connect(Handler handler) { handlers_.push_back(std::move(handler)); }
@@ -23,7 +23,7 @@ public:
         for (std::size_t i = 0; i < count; ++i) handlers_[i](args...);
     }
 
-private:
+  private:
     std::vector<Handler> handlers_;
 };
 

@@ -94,8 +94,10 @@ int DrawTextExA(Surface& target, const FontEngine& engine, const FontSpec& font,
     int y = rect.top;
     // Vertical placement applies to single lines only, as the platform's call does.
     if (flags & kTextSingleLine) {
-        if (flags & kTextBottom) y = rect.Bottom() - total;
-        else if (flags & kTextVCenter) y = rect.top + (rect.height - total) / 2;
+        if (flags & kTextBottom)
+            y = rect.Bottom() - total;
+        else if (flags & kTextVCenter)
+            y = rect.top + (rect.height - total) / 2;
     }
     // Draw through a scratch image so the text is clipped to the rectangle.
     Surface scratch(rect.width > 0 ? rect.width : 0, rect.height > 0 ? rect.height : 0);
@@ -103,8 +105,10 @@ int DrawTextExA(Surface& target, const FontEngine& engine, const FontSpec& font,
     for (const std::u16string& line : lines) {
         const int w = engine.Measure(font, line).x;
         int x = 0;
-        if (flags & kTextRight) x = rect.width - w;
-        else if (flags & kTextCenter) x = (rect.width - w) / 2;
+        if (flags & kTextRight)
+            x = rect.width - w;
+        else if (flags & kTextCenter)
+            x = (rect.width - w) / 2;
         engine.Draw(scratch, x, y - rect.top, font, line, color);
         y += lineHeight;
     }

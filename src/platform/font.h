@@ -21,7 +21,7 @@ struct FontSpec {
 // A font object whose every attribute change is announced (FontChanged carries the attribute's
 // name: "Name", "Size", "Bold" or "Italic"), so the surface using it can follow at once.
 class Font {
-public:
+  public:
     Font() = default;
     explicit Font(FontSpec spec) : spec_(std::move(spec)) {}
     Font(const Font&) = delete;
@@ -40,13 +40,13 @@ public:
 
     Event<std::string_view> FontChanged;
 
-private:
+  private:
     FontSpec spec_;
 };
 
 // Turns text into pixels. The SDL_ttf engine is the real one; tests may use a fixed-cell one.
 class FontEngine {
-public:
+  public:
     virtual ~FontEngine() = default;
     // Whether a face of this name can be used (directly or through an alias).
     virtual bool HasFace(std::u16string_view face) const = 0;

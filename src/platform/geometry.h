@@ -20,7 +20,9 @@ struct Rect {
     int Right() const { return left + width; }
     int Bottom() const { return top + height; }
     bool Empty() const { return width <= 0 || height <= 0; }
-    bool Contains(int x, int y) const { return x >= left && y >= top && x < Right() && y < Bottom(); }
+    bool Contains(int x, int y) const {
+        return x >= left && y >= top && x < Right() && y < Bottom();
+    }
     Rect Offset(int dx, int dy) const { return {left + dx, top + dy, width, height}; }
     bool operator==(const Rect&) const = default;
 };

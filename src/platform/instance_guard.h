@@ -9,7 +9,7 @@ namespace bm {
 // lives. The kernel drops the lock when the process dies, so a crashed game never blocks the
 // next start; the descriptor is close-on-exec, so no child inherits it.
 class InstanceGuard {
-public:
+  public:
     // The guard for `name`, or nothing when another process holds it. The lock file lives in
     // $XDG_RUNTIME_DIR, or in /tmp with the user's id in its name.
     static std::optional<InstanceGuard> Acquire(const std::string& name);
@@ -22,7 +22,7 @@ public:
     InstanceGuard(const InstanceGuard&) = delete;
     ~InstanceGuard();
 
-private:
+  private:
     explicit InstanceGuard(int fd) : fd_(fd) {}
     int fd_;
 };

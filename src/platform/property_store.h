@@ -18,7 +18,7 @@ using PropertyValue = std::variant<bool, std::int32_t, std::u16string, std::vect
 // The per-control property store that keeps a custom control's settings in its container. Keys
 // match without regard to letter case and are kept in lower case.
 class PropertyStore {
-public:
+  public:
     // Stores the value only when it differs from the default; a value equal to the default removes
     // the key, so the store never keeps a stale setting.
     void Write(std::string_view key, const PropertyValue& value, const PropertyValue& defaultValue);
@@ -31,7 +31,7 @@ public:
     // Every stored key (lower case) with its value, in key order.
     const std::map<std::string, PropertyValue>& Entries() const { return entries_; }
 
-private:
+  private:
     std::map<std::string, PropertyValue> entries_;
 };
 

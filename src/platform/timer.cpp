@@ -10,7 +10,9 @@ Timer::Timer(WindowSystem& system, int intervalMs, bool enabled)
     Restart();
 }
 
-Timer::~Timer() { system_.RemoveTimer(*this); }
+Timer::~Timer() {
+    system_.RemoveTimer(*this);
+}
 
 void Timer::SetInterval(int ms) {
     interval_ = ms;
@@ -22,7 +24,9 @@ void Timer::SetEnabled(bool enabled) {
     Restart();
 }
 
-void Timer::Restart() { dueAt_ = system_.Milliseconds() + interval_; }
+void Timer::Restart() {
+    dueAt_ = system_.Milliseconds() + interval_;
+}
 
 void Timer::Fire(std::int64_t nowMs) {
     dueAt_ = nowMs + interval_;

@@ -13,7 +13,7 @@ class WindowSystem;
 // Tick every Interval milliseconds, from the event loop only (never during a busy wait). Changing
 // the interval or enabling it starts the period afresh.
 class Timer {
-public:
+  public:
     explicit Timer(WindowSystem& system, int intervalMs = 0, bool enabled = false);
     ~Timer();
     Timer(const Timer&) = delete;
@@ -33,7 +33,7 @@ public:
     std::int64_t DueAt() const { return dueAt_; }
     void Fire(std::int64_t nowMs);
 
-private:
+  private:
     void Restart();
 
     WindowSystem& system_;

@@ -23,7 +23,7 @@ namespace bm {
 // handlers there and raises its own events to its container synchronously. With key preview on,
 // it sees the keys of its focused parts before they do.
 class UserControl : public DrawingSurface {
-public:
+  public:
     bool CanFocus() const override { return true; }
 
     void PlaceFresh() { InitProperties(); }
@@ -39,7 +39,7 @@ public:
     void PropertyChanged(std::string_view key);
     const std::set<std::string>& ChangedProperties() const { return changed_; }
 
-protected:
+  protected:
     UserControl(Element& parent, Rect bounds, Color backColor)
         : DrawingSurface(&parent, bounds, backColor) {}
 
@@ -50,7 +50,7 @@ protected:
     // Saving: write each key with its write default.
     virtual void WriteProperties(PropertyStore&) const {}
 
-private:
+  private:
     std::set<std::string> changed_;
 };
 

@@ -43,8 +43,10 @@ void Window::Close() {
 }
 
 void Window::SetVisible(bool visible) {
-    if (visible) Show();
-    else Close();
+    if (visible)
+        Show();
+    else
+        Close();
 }
 
 void Window::Move(int left, int top, int width, int height) {
@@ -73,8 +75,12 @@ void Window::ComposeTree(const Element& element, Point origin, const Rect& clip)
         ComposeTree(*child, {origin.x + child->Left(), origin.y + child->Top()}, inside);
 }
 
-Element* Window::Focused() const { return focused_.Get(); }
+Element* Window::Focused() const {
+    return focused_.Get();
+}
 
-void Window::SetFocused(Element* element) { focused_ = element; }
+void Window::SetFocused(Element* element) {
+    focused_ = element;
+}
 
 }  // namespace bm

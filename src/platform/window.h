@@ -13,7 +13,7 @@ class WindowSystem;
 // into the screen image that the backend shows. Keep the window alive while it is shown; Close()
 // hides it and raises Unload, after which its owner may discard it.
 class Window : public DrawingSurface {
-public:
+  public:
     explicit Window(WindowSystem& system, Rect bounds = {0, 0, 320, 240}, Color backColor = kBlack);
     ~Window() override;
 
@@ -48,7 +48,7 @@ public:
     Element* Focused() const;
     void SetFocused(Element* element);
 
-private:
+  private:
     void ComposeTree(const Element& element, Point origin, const Rect& clip);
 
     WindowSystem& system_;

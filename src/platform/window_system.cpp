@@ -41,7 +41,9 @@ void WindowSystem::Run() {
     while (!open_.empty()) PumpOnce(true);
 }
 
-void WindowSystem::Pump() { PumpOnce(false); }
+void WindowSystem::Pump() {
+    PumpOnce(false);
+}
 
 void WindowSystem::RunModal(Window& window) {
     modal_.push_back(&window);
@@ -62,7 +64,9 @@ void WindowSystem::PumpOnce(bool block) {
     FireDueTimers();
 }
 
-void WindowSystem::AddTimer(Timer& timer) { timers_.push_back(&timer); }
+void WindowSystem::AddTimer(Timer& timer) {
+    timers_.push_back(&timer);
+}
 
 void WindowSystem::RemoveTimer(Timer& timer) {
     timers_.erase(std::remove(timers_.begin(), timers_.end(), &timer), timers_.end());
@@ -120,7 +124,9 @@ void WindowSystem::SetCapture(Element& element) {
     backend_.CaptureChanged(true);
 }
 
-Element* WindowSystem::GetCapture() const { return capture_.Get(); }
+Element* WindowSystem::GetCapture() const {
+    return capture_.Get();
+}
 
 void WindowSystem::ReleaseCapture() {
     const bool held = capture_.Get() != nullptr;
@@ -140,8 +146,10 @@ void WindowSystem::EndDrag() {
 }
 
 bool WindowSystem::AsyncButtonDown(int virtualKey) {
-    const int button = virtualKey == 1 ? kLeftButton : virtualKey == 2 ? kRightButton
-                                                   : virtualKey == 4 ? kMiddleButton : 0;
+    const int button = virtualKey == 1   ? kLeftButton
+                       : virtualKey == 2 ? kRightButton
+                       : virtualKey == 4 ? kMiddleButton
+                                         : 0;
     return button != 0 && backend_.ButtonHeld(button);
 }
 
@@ -153,10 +161,14 @@ void WindowSystem::Deliver(const InputEvent& event) {
     if (!Accepts(event.window)) return;
     const Point desktop{event.window->Left() + event.x, event.window->Top() + event.y};
     switch (event.kind) {
-        case Kind::PointerMove: return PointerMove(event, desktop);
-        case Kind::PointerDown: return PointerDown(event, desktop);
-        case Kind::PointerUp: return PointerUp(event, desktop);
-        default: return Key(event);
+        case Kind::PointerMove:
+            return PointerMove(event, desktop);
+        case Kind::PointerDown:
+            return PointerDown(event, desktop);
+        case Kind::PointerUp:
+            return PointerUp(event, desktop);
+        default:
+            return Key(event);
     }
 }
 
@@ -244,7 +256,9 @@ void WindowSystem::PointerUp(const InputEvent& event, Point desktop) {
         if (EnabledChain(target)) {
             const ElementRef ref = target;
             const Point at = RelativeTo(*target, desktop);
-            Guarded([&] { target->Events().MouseUp.Raise({event.button, event.shift, at.x, at.y}); });
+            Guarded([&] {
+                target->Events().MouseUp.Raise({event.button, event.shift, at.x, at.y});
+            });
             const bool clicked = !pressWasDouble_ && ref.Get() && pressTarget_.Get() == target &&
                                  Rect{0, 0, target->Width(), target->Height()}.Contains(at.x, at.y);
             if (clicked) Guarded([&] { target->Events().Click.Raise(); });
@@ -264,7 +278,9 @@ void WindowSystem::DragMove(Window& window, Point at) {
     const Point desktop{window.Left() + at.x, window.Top() + at.y};
     if (previous && previous != over) {
         const Point rel = RelativeTo(*previous, desktop);
-        Guarded([&] { previous->Events().DragOver.Raise({source, rel.x, rel.y, DragState::Leave}); });
+        Guarded([&] {
+            previous->Events().DragOver.Raise({source, rel.x, rel.y, DragState::Leave});
+        });
         // The leave may have ended the drag.
         if (!dragSource_.Get()) return;
     }
@@ -299,12 +315,15 @@ void WindowSystem::Key(const InputEvent& event) {
         if (!last && !e->KeyPreview()) continue;
         ElementEvents& events = e->Events();
         Guarded([&] {
-            if (event.kind == InputEvent::Kind::KeyDown) events.KeyDown.Raise(keys);
-            else if (event.kind == InputEvent::Kind::KeyUp) events.KeyUp.Raise(keys);
-            else events.KeyPress.Raise(character);
+            if (event.kind == InputEvent::Kind::KeyDown)
+                events.KeyDown.Raise(keys);
+            else if (event.kind == InputEvent::Kind::KeyUp)
+                events.KeyUp.Raise(keys);
+            else
+                events.KeyPress.Raise(character);
         });
-        const bool stopped = event.kind == InputEvent::Kind::Character ? character.keyAscii == 0
-                                                                       : keys.keyCode == 0;
+        const bool stopped =
+            event.kind == InputEvent::Kind::Character ? character.keyAscii == 0 : keys.keyCode == 0;
         if (stopped) return;
     }
 }
@@ -332,8 +351,8 @@ void WindowSystem::ShowPointerFor(Window& window, Element* element) {
     // container.
     for (Element* e = element; e; e = e->Parent()) {
         if (!e->Enabled() || e->MousePointer() == PointerShape::Default) continue;
-        const PointerImage* image = e->MousePointer() == PointerShape::Custom ? e->MouseIcon().get()
-                                                                               : nullptr;
+        const PointerImage* image =
+            e->MousePointer() == PointerShape::Custom ? e->MouseIcon().get() : nullptr;
         if (e->MousePointer() == PointerShape::Custom && !image) continue;
         return backend_.SetPointer(window, e->MousePointer(), image);
     }

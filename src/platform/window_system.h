@@ -29,7 +29,7 @@ class Window;
 // (the window first) sees them before, and may stop them by setting the key code to 0.
 // While a window is shown modally, input to the other windows is dropped.
 class WindowSystem final : public EventSink {
-public:
+  public:
     explicit WindowSystem(Backend& backend);
     ~WindowSystem();
     WindowSystem(const WindowSystem&) = delete;
@@ -78,7 +78,7 @@ public:
 
     void Deliver(const InputEvent& event) override;
 
-private:
+  private:
     struct Press {
         ElementRef element;
         int button = 0;

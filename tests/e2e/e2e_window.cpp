@@ -31,14 +31,25 @@ std::shared_ptr<const std::vector<std::uint8_t>> MakeBeep() {
         for (int i = 0; i < bytes; ++i) v.push_back(static_cast<std::uint8_t>(x >> (8 * i)));
     };
     auto tag = [&v](const char* t) { v.insert(v.end(), t, t + 4); };
-    tag("RIFF"), put(36 + samples, 4), tag("WAVE"), tag("fmt "), put(16, 4), put(1, 2), put(1, 2);
-    put(11025, 4), put(11025, 4), put(1, 2), put(8, 2), tag("data"), put(samples, 4);
+    tag("RIFF");
+    put(36 + samples, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);     // format chunk size
+    put(1, 2);      // PCM
+    put(1, 2);      // mono
+    put(11025, 4);  // samples per second
+    put(11025, 4);  // bytes per second
+    put(1, 2);      // bytes per sample frame
+    put(8, 2);      // bits per sample
+    tag("data");
+    put(samples, 4);
     for (std::uint32_t i = 0; i < samples; ++i) v.push_back((i / 25) % 2 ? 96 : 160);
     return std::make_shared<const std::vector<std::uint8_t>>(std::move(v));
 }
 
 class TestWindow : public Window {
-public:
+  public:
     explicit TestWindow(WindowSystem& ws) : Window(ws) {
         SetCaption(u"Brindlemoss e2e");
         SetKeyPreview(true);
@@ -47,7 +58,8 @@ public:
             Say("key %d", k.keyCode);
             if (k.keyCode == key::kEscape) Close();
             if (k.keyCode == 'Q') {
-                const bool yes = System().AskYesNo(this, u"確認", u"消しますか?", MessageIcon::Information);
+                const bool yes =
+                    System().AskYesNo(this, u"確認", u"消しますか?", MessageIcon::Information);
                 Say(yes ? "answer yes" : "answer no");
             }
             if (k.keyCode == 'S') {
@@ -60,7 +72,8 @@ public:
             Say("dragged %d %d", Left(), Top());
         });
         ElementEvents& events = board.Events();
-        events.MouseDown.Connect([](const MouseArgs& m) { Say("down %d %d %d", m.button, m.x, m.y); });
+        events.MouseDown.Connect(
+            [](const MouseArgs& m) { Say("down %d %d %d", m.button, m.x, m.y); });
         events.MouseUp.Connect([](const MouseArgs& m) { Say("up %d %d %d", m.button, m.x, m.y); });
         events.Click.Connect([] { Say("click"); });
         events.DblClick.Connect([] { Say("dblclick"); });
@@ -78,7 +91,7 @@ public:
     PictureBox board{*this, {16, 48, 768, 528}, kBlack};
     PictureBox strip{*this, {0, 0, 800, 24}, 0x404040};
 
-private:
+  private:
     std::shared_ptr<const std::vector<std::uint8_t>> beep_ = MakeBeep();
 };
 

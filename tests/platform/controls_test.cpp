@@ -27,13 +27,11 @@ TEST_F(ScrollBars, ArrowsAndTrackStepTheValueWithinItsRange) {
         int y;
         int value;
     } steps[] = {
-        {110, 1},   // lower arrow
-        {110, 2},
-        {90, 12},   // track below the thumb
-        {20, 2},    // track above it
-        {5, 1},     // upper arrow
-        {5, 0},
-        {5, 0},     // already at the minimum: no change
+        {110, 1},            // lower arrow
+        {110, 2}, {90, 12},  // track below the thumb
+        {20, 2},             // track above it
+        {5, 1},              // upper arrow
+        {5, 0},   {5, 0},    // already at the minimum: no change
     };
     for (const auto& step : steps) {
         PressAt(step.y);
@@ -61,7 +59,7 @@ TEST_F(ScrollBars, DraggingTheThumbFollowsThePointer) {
     EXPECT_EQ(bar.Value(), 34);
     backend.MovePointer(window, 18, 500);  // far below: the end
     backend.ReleaseButton(window, 18, 500);
-    backend.MovePointer(window, 18, 30);   // released: no longer dragging
+    backend.MovePointer(window, 18, 30);  // released: no longer dragging
     system.Pump();
     EXPECT_EQ(bar.Value(), 68);
 }
@@ -73,7 +71,8 @@ struct ListBoxes : FrameworkFixture {
 };
 
 TEST_F(ListBoxes, ASortedListKeepsItsLinesInOrder) {
-    for (const char16_t* text : {u"800×600", u"1024×768", u"640×480", u"1024×768"}) sorted.AddItem(text);
+    for (const char16_t* text : {u"800×600", u"1024×768", u"640×480", u"1024×768"})
+        sorted.AddItem(text);
     ASSERT_EQ(sorted.ListCount(), 4);
     EXPECT_EQ(sorted.List(0), u"1024×768");
     EXPECT_EQ(sorted.List(2), u"640×480");

@@ -31,14 +31,23 @@ struct Framework {
     // Logs every event of the element as "name:Event(args)".
     void Record(Element& e, const std::string& name) {
         ElementEvents& ev = e.Events();
-        ev.MouseDown.Connect([this, name](const MouseArgs& a) { log.push_back(name + ":Down" + Mouse(a)); });
-        ev.MouseUp.Connect([this, name](const MouseArgs& a) { log.push_back(name + ":Up" + Mouse(a)); });
-        ev.MouseMove.Connect([this, name](const MouseArgs& a) { log.push_back(name + ":Move" + Mouse(a)); });
+        ev.MouseDown.Connect(
+            [this, name](const MouseArgs& a) { log.push_back(name + ":Down" + Mouse(a)); });
+        ev.MouseUp.Connect(
+            [this, name](const MouseArgs& a) { log.push_back(name + ":Up" + Mouse(a)); });
+        ev.MouseMove.Connect(
+            [this, name](const MouseArgs& a) { log.push_back(name + ":Move" + Mouse(a)); });
         ev.Click.Connect([this, name] { log.push_back(name + ":Click"); });
         ev.DblClick.Connect([this, name] { log.push_back(name + ":DblClick"); });
-        ev.KeyDown.Connect([this, name](KeyArgs& k) { log.push_back(name + ":KeyDown(" + std::to_string(k.keyCode) + ")"); });
-        ev.KeyUp.Connect([this, name](KeyArgs& k) { log.push_back(name + ":KeyUp(" + std::to_string(k.keyCode) + ")"); });
-        ev.KeyPress.Connect([this, name](CharArgs& c) { log.push_back(name + ":KeyPress(" + std::to_string(c.keyAscii) + ")"); });
+        ev.KeyDown.Connect([this, name](KeyArgs& k) {
+            log.push_back(name + ":KeyDown(" + std::to_string(k.keyCode) + ")");
+        });
+        ev.KeyUp.Connect([this, name](KeyArgs& k) {
+            log.push_back(name + ":KeyUp(" + std::to_string(k.keyCode) + ")");
+        });
+        ev.KeyPress.Connect([this, name](CharArgs& c) {
+            log.push_back(name + ":KeyPress(" + std::to_string(c.keyAscii) + ")");
+        });
         ev.GotFocus.Connect([this, name] { log.push_back(name + ":GotFocus"); });
         ev.LostFocus.Connect([this, name] { log.push_back(name + ":LostFocus"); });
         ev.DragOver.Connect([this, name](const DragArgs& d) {
@@ -46,7 +55,8 @@ struct Framework {
                           "," + std::to_string(static_cast<int>(d.state)) + ")");
         });
         ev.DragDrop.Connect([this, name](const DragArgs& d) {
-            log.push_back(name + ":DragDrop(" + std::to_string(d.x) + "," + std::to_string(d.y) + ")");
+            log.push_back(name + ":DragDrop(" + std::to_string(d.x) + "," + std::to_string(d.y) +
+                          ")");
         });
     }
 };

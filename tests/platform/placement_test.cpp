@@ -43,7 +43,8 @@ TEST_F(Placement, PlaceControlChangesOnlyTheValuesGiven) {
     for (const auto& c : cases) {
         PictureBox pic{window, {1, 2, 30, 40}};
         std::vector<double> fontSizes;
-        pic.Font().FontChanged.Connect([&](std::string_view) { fontSizes.push_back(pic.Font().Size()); });
+        pic.Font().FontChanged.Connect(
+            [&](std::string_view) { fontSizes.push_back(pic.Font().Size()); });
         PlaceControl(pic, c.left, c.top, c.width, c.height, -1);
         EXPECT_EQ(pic.Bounds(), c.expected);
         EXPECT_TRUE(fontSizes.empty()) << "-1 leaves the font alone";

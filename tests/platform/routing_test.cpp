@@ -214,9 +214,9 @@ TEST_F(Routing, TheManualDragReportsOverLeaveAndDrop) {
     backend.MovePointer(window, 20, 20);   // still over a
     backend.MovePointer(window, 110, 20);  // into b
     backend.MovePointer(window, 111, 21);
-    backend.MovePointer(window, 30, 25);   // back to a
+    backend.MovePointer(window, 30, 25);  // back to a
     backend.ReleaseButton(window, 31, 25);
-    backend.MovePointer(window, 32, 25);   // after the drop: an ordinary move again
+    backend.MovePointer(window, 32, 25);  // after the drop: an ordinary move again
     system.Pump();
     // The element left hears of it first, at the pointer's new place in its own pixels.
     EXPECT_EQ(log, (Strings{"a:Down(1,5,10)", "a:DragOver(10,10,0)", "a:DragOver(100,10,1)",

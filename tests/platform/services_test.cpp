@@ -12,8 +12,8 @@ namespace bm {
 namespace {
 
 std::string TempLock(const char* name) {
-    return (std::filesystem::temp_directory_path() / (std::string(name) + "-" +
-                                                       std::to_string(getpid()) + ".lock"))
+    return (std::filesystem::temp_directory_path() /
+            (std::string(name) + "-" + std::to_string(getpid()) + ".lock"))
         .string();
 }
 
@@ -59,7 +59,8 @@ TEST(ProgramFolder, EndsWithOneSeparator) {
     const struct {
         const char* path;
         const char* folder;
-    } cases[] = {{"/opt/game/brindlemoss", "/opt/game/"}, {"/brindlemoss", "/"}, {"brindlemoss", "./"}};
+    } cases[] = {
+        {"/opt/game/brindlemoss", "/opt/game/"}, {"/brindlemoss", "/"}, {"brindlemoss", "./"}};
     for (const auto& c : cases) EXPECT_EQ(FolderOf(c.path), c.folder) << c.path;
     const std::string here = ProgramFolder();
     ASSERT_FALSE(here.empty());

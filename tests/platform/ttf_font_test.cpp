@@ -15,8 +15,10 @@ TEST(TtfFontEngine, TheGamesFaceNamesFindTheIpaFonts) {
         const char16_t* face;
         const char* file;
     } cases[] = {
-        {u"MS UI Gothic", "ipagp.ttf"}, {u"ＭＳ Ｐゴシック", "ipagp.ttf"},
-        {u"ＭＳ ゴシック", "ipag.ttf"},  {u"ＭＳ 明朝", "ipam.ttf"},
+        {u"MS UI Gothic", "ipagp.ttf"},
+        {u"ＭＳ Ｐゴシック", "ipagp.ttf"},
+        {u"ＭＳ ゴシック", "ipag.ttf"},
+        {u"ＭＳ 明朝", "ipam.ttf"},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(engine.HasFace(c.face)) << ToUtf8(c.face);
@@ -37,6 +39,8 @@ TEST(TtfFontEngine, MeasuresFullWidthCharactersAtTheirPointSize) {
     const Point narrow = GetTextExtentPoint32A(engine, {u"ＭＳ ゴシック", 12}, "ab");
     EXPECT_EQ(narrow.x, 16) << "two half-width characters of a fixed-pitch face";
     EXPECT_LT(GetTextExtentPoint32A(engine, {u"ＭＳ ゴシック", 9}, ToCp932(u"あ")).x, wide.x);
+    // Fractional sizes land on whole pixels: 11.25 points are 15 pixels.
+    EXPECT_EQ(GetTextExtentPoint32A(engine, {u"ＭＳ 明朝", 11.25}, ToCp932(u"あ")).x, 15);
 }
 
 TEST(TtfFontEngine, DrawsInTheColourOverAnUntouchedBackground) {

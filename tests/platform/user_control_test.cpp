@@ -8,7 +8,7 @@ namespace {
 
 // A small custom control: one persisted property and a part of its own.
 class Counter final : public UserControl {
-public:
+  public:
     explicit Counter(Element& parent)
         : UserControl(parent, {0, 0, 40, 20}, 0xC0C0C0), part_(*this, {5, 5, 10, 10}) {
         SetKeyPreview(true);
@@ -25,12 +25,12 @@ public:
     PictureBox& Part() { return part_; }
     Event<int> Clicked;
 
-protected:
+  protected:
     void InitProperties() override { step_ = 5; }
     void ReadProperties(const PropertyStore& store) override { step_ = ReadLong(store, "Step", 1); }
     void WriteProperties(PropertyStore& store) const override { store.Write("Step", step_, 1); }
 
-private:
+  private:
     int step_ = 0;
     PictureBox part_;
 };

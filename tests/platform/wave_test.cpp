@@ -64,8 +64,8 @@ TEST(ParseWave, RejectsWhatIsNotAWholePcmWave) {
     truncated.pop_back();
     auto compressed = MakeWave(100);
     compressed[20] = 2;
-    const std::vector<std::uint8_t> files[] = {{}, truncated, compressed,
-                                               std::vector<std::uint8_t>(64, 'R')};
+    const std::vector<std::uint8_t> files[] = {
+        {}, truncated, compressed, std::vector<std::uint8_t>(64, 'R')};
     for (const auto& file : files) EXPECT_FALSE(ParseWave(file).has_value());
 }
 

@@ -8,8 +8,12 @@
 namespace bm {
 namespace {
 
-int CellHeight(const FontSpec& font) { return static_cast<int>(std::lround(font.points)); }
-int CellWidth(const FontSpec& font, char16_t c) { return CellHeight(font) * Cp932Length(c) / 2; }
+int CellHeight(const FontSpec& font) {
+    return static_cast<int>(std::lround(font.points));
+}
+int CellWidth(const FontSpec& font, char16_t c) {
+    return CellHeight(font) * Cp932Length(c) / 2;
+}
 
 }  // namespace
 

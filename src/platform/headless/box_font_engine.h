@@ -8,7 +8,7 @@ namespace bm {
 // a character is a filled box, `points` pixels high, half as wide for a one-byte character of
 // code page 932 and as wide for a two-byte one. Every face name is accepted.
 class BoxFontEngine final : public FontEngine {
-public:
+  public:
     bool HasFace(std::u16string_view) const override { return true; }
     Point Measure(const FontSpec& font, std::u16string_view text) const override;
     void Draw(Surface& target, int x, int y, const FontSpec& font, std::u16string_view text,

@@ -10,7 +10,9 @@ namespace bm {
 HeadlessBackend::HeadlessBackend(const FontEngine& fonts, Rect desktop)
     : fonts_(fonts), desktop_(desktop) {}
 
-std::int64_t HeadlessBackend::NowMs() { return clock_.Now() / (clock_.Frequency() / 1000); }
+std::int64_t HeadlessBackend::NowMs() {
+    return clock_.Now() / (clock_.Frequency() / 1000);
+}
 
 void HeadlessBackend::Queue(InputEvent event) {
     event.timeMs = NowMs();
@@ -42,14 +44,22 @@ void HeadlessBackend::MovePointer(Window& window, int x, int y) {
 
 void HeadlessBackend::PressButton(Window& window, int x, int y, int button, int shift) {
     heldButtons_ |= button;
-    Queue({.kind = InputEvent::Kind::PointerDown, .window = &window, .x = x, .y = y,
-           .button = button, .shift = shift});
+    Queue({.kind = InputEvent::Kind::PointerDown,
+           .window = &window,
+           .x = x,
+           .y = y,
+           .button = button,
+           .shift = shift});
 }
 
 void HeadlessBackend::ReleaseButton(Window& window, int x, int y, int button, int shift) {
     heldButtons_ &= ~button;
-    Queue({.kind = InputEvent::Kind::PointerUp, .window = &window, .x = x, .y = y,
-           .button = button, .shift = shift});
+    Queue({.kind = InputEvent::Kind::PointerUp,
+           .window = &window,
+           .x = x,
+           .y = y,
+           .button = button,
+           .shift = shift});
 }
 
 void HeadlessBackend::ClickAt(Window& window, int x, int y, int button) {
@@ -58,7 +68,8 @@ void HeadlessBackend::ClickAt(Window& window, int x, int y, int button) {
 }
 
 void HeadlessBackend::PressKey(Window& window, int keyCode, int shift) {
-    Queue({.kind = InputEvent::Kind::KeyDown, .window = &window, .shift = shift, .keyCode = keyCode});
+    Queue(
+        {.kind = InputEvent::Kind::KeyDown, .window = &window, .shift = shift, .keyCode = keyCode});
 }
 
 void HeadlessBackend::ReleaseKey(Window& window, int keyCode, int shift) {
@@ -69,7 +80,9 @@ void HeadlessBackend::TypeCharacter(Window& window, int code) {
     Queue({.kind = InputEvent::Kind::Character, .window = &window, .character = code});
 }
 
-void HeadlessBackend::RequestQuit() { Queue({.kind = InputEvent::Kind::Quit}); }
+void HeadlessBackend::RequestQuit() {
+    Queue({.kind = InputEvent::Kind::Quit});
+}
 
 void HeadlessBackend::ScheduleHeldButtons(std::int64_t atMs, int buttons) {
     buttonSchedule_[atMs] = buttons;

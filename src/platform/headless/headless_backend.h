@@ -16,7 +16,7 @@ namespace bm {
 // read every window's screen image (Window::Screen). Its clock is virtual: waits finish at once,
 // and the event loop's waits for a timer advance it to the timer.
 class HeadlessBackend final : public Backend {
-public:
+  public:
     explicit HeadlessBackend(const FontEngine& fonts, Rect desktop = {0, 0, 1024, 768});
 
     // --- Input, queued in order and delivered by the next Pump or loop turn. Coordinates are the
@@ -88,7 +88,7 @@ public:
     std::vector<DisplayMode> DisplayModes() override { return modes_; }
     DisplayMode CurrentDisplayMode() override { return currentMode_; }
 
-private:
+  private:
     std::int64_t NowMs();
     void Queue(InputEvent event);
     InputEvent TakeNext();

@@ -15,10 +15,14 @@ namespace {
 
 int ButtonOf(Uint8 sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return kLeftButton;
-        case SDL_BUTTON_RIGHT: return kRightButton;
-        case SDL_BUTTON_MIDDLE: return kMiddleButton;
-        default: return 0;
+        case SDL_BUTTON_LEFT:
+            return kLeftButton;
+        case SDL_BUTTON_RIGHT:
+            return kRightButton;
+        case SDL_BUTTON_MIDDLE:
+            return kMiddleButton;
+        default:
+            return 0;
     }
 }
 
@@ -39,40 +43,64 @@ int VirtualKeyOf(SDL_Keycode code) {
     if (code >= SDLK_0 && code <= SDLK_9) return code;
     if (code >= SDLK_F1 && code <= SDLK_F12) return key::kF1 + (code - SDLK_F1);
     switch (code) {
-        case SDLK_BACKSPACE: return key::kBack;
-        case SDLK_TAB: return key::kTab;
+        case SDLK_BACKSPACE:
+            return key::kBack;
+        case SDLK_TAB:
+            return key::kTab;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return key::kReturn;
+        case SDLK_KP_ENTER:
+            return key::kReturn;
         case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return key::kShift;
+        case SDLK_RSHIFT:
+            return key::kShift;
         case SDLK_LCTRL:
-        case SDLK_RCTRL: return key::kControl;
+        case SDLK_RCTRL:
+            return key::kControl;
         case SDLK_LALT:
-        case SDLK_RALT: return key::kMenu;
-        case SDLK_ESCAPE: return key::kEscape;
-        case SDLK_SPACE: return key::kSpace;
-        case SDLK_PAGEUP: return key::kPageUp;
-        case SDLK_PAGEDOWN: return key::kPageDown;
-        case SDLK_END: return key::kEnd;
-        case SDLK_HOME: return key::kHome;
-        case SDLK_LEFT: return key::kLeft;
-        case SDLK_UP: return key::kUp;
-        case SDLK_RIGHT: return key::kRight;
-        case SDLK_DOWN: return key::kDown;
-        case SDLK_INSERT: return key::kInsert;
-        case SDLK_DELETE: return key::kDelete;
-        default: return 0;
+        case SDLK_RALT:
+            return key::kMenu;
+        case SDLK_ESCAPE:
+            return key::kEscape;
+        case SDLK_SPACE:
+            return key::kSpace;
+        case SDLK_PAGEUP:
+            return key::kPageUp;
+        case SDLK_PAGEDOWN:
+            return key::kPageDown;
+        case SDLK_END:
+            return key::kEnd;
+        case SDLK_HOME:
+            return key::kHome;
+        case SDLK_LEFT:
+            return key::kLeft;
+        case SDLK_UP:
+            return key::kUp;
+        case SDLK_RIGHT:
+            return key::kRight;
+        case SDLK_DOWN:
+            return key::kDown;
+        case SDLK_INSERT:
+            return key::kInsert;
+        case SDLK_DELETE:
+            return key::kDelete;
+        default:
+            return 0;
     }
 }
 
 // Keys that type a control character of their own (SDL reports no text for them).
 int ControlCharacterOf(int virtualKey) {
     switch (virtualKey) {
-        case key::kBack: return 8;
-        case key::kTab: return 9;
-        case key::kReturn: return 13;
-        case key::kEscape: return 27;
-        default: return 0;
+        case key::kBack:
+            return 8;
+        case key::kTab:
+            return 9;
+        case key::kReturn:
+            return 13;
+        case key::kEscape:
+            return 27;
+        default:
+            return 0;
     }
 }
 
@@ -86,27 +114,46 @@ int Cp932Code(char16_t c) {
 
 SDL_SystemCursor SystemCursorOf(PointerShape shape) {
     switch (shape) {
-        case PointerShape::Cross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
-        case PointerShape::IBeam: return SDL_SYSTEM_CURSOR_IBEAM;
+        case PointerShape::Cross:
+            return SDL_SYSTEM_CURSOR_CROSSHAIR;
+        case PointerShape::IBeam:
+            return SDL_SYSTEM_CURSOR_IBEAM;
         case PointerShape::Size:
-        case PointerShape::SizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
-        case PointerShape::SizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
-        case PointerShape::SizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
-        case PointerShape::SizeNWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
-        case PointerShape::SizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
-        case PointerShape::Hourglass: return SDL_SYSTEM_CURSOR_WAIT;
-        case PointerShape::ArrowHourglass: return SDL_SYSTEM_CURSOR_WAITARROW;
-        case PointerShape::NoDrop: return SDL_SYSTEM_CURSOR_NO;
-        default: return SDL_SYSTEM_CURSOR_ARROW;
+        case PointerShape::SizeAll:
+            return SDL_SYSTEM_CURSOR_SIZEALL;
+        case PointerShape::SizeNESW:
+            return SDL_SYSTEM_CURSOR_SIZENESW;
+        case PointerShape::SizeNS:
+            return SDL_SYSTEM_CURSOR_SIZENS;
+        case PointerShape::SizeNWSE:
+            return SDL_SYSTEM_CURSOR_SIZENWSE;
+        case PointerShape::SizeWE:
+            return SDL_SYSTEM_CURSOR_SIZEWE;
+        case PointerShape::Hourglass:
+            return SDL_SYSTEM_CURSOR_WAIT;
+        case PointerShape::ArrowHourglass:
+            return SDL_SYSTEM_CURSOR_WAITARROW;
+        case PointerShape::NoDrop:
+            return SDL_SYSTEM_CURSOR_NO;
+        default:
+            return SDL_SYSTEM_CURSOR_ARROW;
     }
 }
 
 }  // namespace
 
-void SdlBackend::Deleter::operator()(SDL_Window* p) const { SDL_DestroyWindow(p); }
-void SdlBackend::Deleter::operator()(SDL_Renderer* p) const { SDL_DestroyRenderer(p); }
-void SdlBackend::Deleter::operator()(SDL_Texture* p) const { SDL_DestroyTexture(p); }
-void SdlBackend::Deleter::operator()(SDL_Cursor* p) const { SDL_FreeCursor(p); }
+void SdlBackend::Deleter::operator()(SDL_Window* p) const {
+    SDL_DestroyWindow(p);
+}
+void SdlBackend::Deleter::operator()(SDL_Renderer* p) const {
+    SDL_DestroyRenderer(p);
+}
+void SdlBackend::Deleter::operator()(SDL_Texture* p) const {
+    SDL_DestroyTexture(p);
+}
+void SdlBackend::Deleter::operator()(SDL_Cursor* p) const {
+    SDL_FreeCursor(p);
+}
 
 SdlBackend::SdlBackend(const FontEngine& fonts) : fonts_(fonts) {
     // Under a window manager, the click that activates a window is a click too.
@@ -118,7 +165,8 @@ SdlBackend::SdlBackend(const FontEngine& fonts) : fonts_(fonts) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // SDL turns SIGINT and SIGTERM into a quit event, which the window system hands on.
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
     sound_ = std::make_unique<SdlSound>();
 }
 
@@ -145,11 +193,11 @@ Window* SdlBackend::ByWindowId(std::uint32_t id) {
 
 void SdlBackend::ShowWindow(Window& window) {
     Shown shown;
-    shown.window.reset(SDL_CreateWindow(ToUtf8(window.Caption()).c_str(), window.Left(),
-                                        window.Top(), std::max(1, window.Width()),
-                                        std::max(1, window.Height()),
-                                        SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
-                                            (window.ShowInTaskbar() ? 0 : SDL_WINDOW_SKIP_TASKBAR)));
+    shown.window.reset(
+        SDL_CreateWindow(ToUtf8(window.Caption()).c_str(), window.Left(), window.Top(),
+                         std::max(1, window.Width()), std::max(1, window.Height()),
+                         SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
+                             (window.ShowInTaskbar() ? 0 : SDL_WINDOW_SKIP_TASKBAR)));
     if (!shown.window) return;
     shown.renderer.reset(SDL_CreateRenderer(shown.window.get(), -1, 0));
     if (!shown.renderer) return;
@@ -198,7 +246,8 @@ void SdlBackend::WindowChanged(Window& window) {
         MakeTexture(window, *shown);
         PresentAll(window);
     }
-    if (x != window.Left() || y != window.Top()) SDL_SetWindowPosition(w, window.Left(), window.Top());
+    if (x != window.Left() || y != window.Top())
+        SDL_SetWindowPosition(w, window.Left(), window.Top());
 }
 
 void SdlBackend::Present(Window& window, const Rect& area) {
@@ -225,12 +274,12 @@ SDL_Cursor* SdlBackend::CursorFor(PointerShape shape, const PointerImage* image)
         auto& slot = customCursors_[image];
         if (!slot) {
             const Surface& pic = image->picture;
-            SDL_Surface* argb =
-                SDL_CreateRGBSurfaceWithFormat(0, pic.Width(), pic.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, pic.Width(), pic.Height(), 32,
+                                                               SDL_PIXELFORMAT_ARGB8888);
             if (!argb) return nullptr;
             for (int y = 0; y < pic.Height(); ++y) {
-                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(argb->pixels) +
-                                                             y * argb->pitch);
+                auto* row = reinterpret_cast<std::uint32_t*>(
+                    static_cast<std::uint8_t*>(argb->pixels) + y * argb->pitch);
                 for (int x = 0; x < pic.Width(); ++x) {
                     const Color c = pic.Pixel(x, y);
                     row[x] = c == image->transparent
@@ -257,7 +306,9 @@ void SdlBackend::SetPointer(Window&, PointerShape shape, const PointerImage* ima
     }
 }
 
-void SdlBackend::CaptureChanged(bool held) { SDL_CaptureMouse(held ? SDL_TRUE : SDL_FALSE); }
+void SdlBackend::CaptureChanged(bool held) {
+    SDL_CaptureMouse(held ? SDL_TRUE : SDL_FALSE);
+}
 
 Rect SdlBackend::Desktop() const {
     SDL_Rect bounds{0, 0, 0, 0};
@@ -312,16 +363,23 @@ bool SdlBackend::AskYesNo(Window* owner, std::u16string_view title, std::u16stri
     if (icon == MessageIcon::Warning) flags = SDL_MESSAGEBOX_WARNING;
     if (icon == MessageIcon::Error) flags = SDL_MESSAGEBOX_ERROR;
     Shown* parent = owner ? Find(*owner) : nullptr;
-    const SDL_MessageBoxData data{flags, parent ? parent->window.get() : nullptr, titleUtf8.c_str(),
-                                  textUtf8.c_str(), 2, buttons, nullptr};
+    const SDL_MessageBoxData data{flags,
+                                  parent ? parent->window.get() : nullptr,
+                                  titleUtf8.c_str(),
+                                  textUtf8.c_str(),
+                                  2,
+                                  buttons,
+                                  nullptr};
     int chosen = 0;
     const bool shown = SDL_ShowMessageBox(&data, &chosen) == 0;
     // The box was modal: the presses and keys made meanwhile belonged to it.
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
     // Without a window manager the keyboard focus left with the box: give it back.
-    if (parent) FocusWindow(parent->window.get());
-    else RestoreFocus();
+    if (parent)
+        FocusWindow(parent->window.get());
+    else
+        RestoreFocus();
     return shown && chosen == 1;
 }
 
@@ -359,18 +417,23 @@ void SdlBackend::Translate(const SDL_Event& event, EventSink& sink) {
             // A window manager moved it: the framework's desktop position follows.
             if (event.window.event == SDL_WINDOWEVENT_MOVED &&
                 (event.window.data1 != window->Left() || event.window.data2 != window->Top()))
-                window->Move(event.window.data1, event.window.data2, window->Width(), window->Height());
+                window->Move(event.window.data1, event.window.data2, window->Width(),
+                             window->Height());
             return;
         }
         case SDL_MOUSEMOTION:
-            out = {Kind::PointerMove, ByWindowId(event.motion.windowID), event.motion.x,
-                   event.motion.y, ButtonsOf(event.motion.state), ShiftOf(SDL_GetModState())};
+            out = {
+                Kind::PointerMove, ByWindowId(event.motion.windowID), event.motion.x,
+                event.motion.y,    ButtonsOf(event.motion.state),     ShiftOf(SDL_GetModState())};
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             out = {event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
-                   ByWindowId(event.button.windowID), event.button.x, event.button.y,
-                   ButtonOf(event.button.button), ShiftOf(SDL_GetModState())};
+                   ByWindowId(event.button.windowID),
+                   event.button.x,
+                   event.button.y,
+                   ButtonOf(event.button.button),
+                   ShiftOf(SDL_GetModState())};
             if (out.button == 0) return;
             break;
         case SDL_KEYDOWN:
@@ -378,7 +441,12 @@ void SdlBackend::Translate(const SDL_Event& event, EventSink& sink) {
             const int vk = VirtualKeyOf(event.key.keysym.sym);
             if (vk == 0) return;
             out = {event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp,
-                   ByWindowId(event.key.windowID), 0, 0, 0, ShiftOf(event.key.keysym.mod), vk};
+                   ByWindowId(event.key.windowID),
+                   0,
+                   0,
+                   0,
+                   ShiftOf(event.key.keysym.mod),
+                   vk};
             out.timeMs = event.common.timestamp;
             sink.Deliver(out);
             if (event.type == SDL_KEYDOWN && ControlCharacterOf(vk) != 0) {
@@ -397,7 +465,8 @@ void SdlBackend::Translate(const SDL_Event& event, EventSink& sink) {
             }
             return;
         }
-        default: return;
+        default:
+            return;
     }
     out.timeMs = event.common.timestamp;
     sink.Deliver(out);
@@ -405,7 +474,9 @@ void SdlBackend::Translate(const SDL_Event& event, EventSink& sink) {
 
 // --- Services
 
-LocalDateTime SdlBackend::LocalTime() { return SystemLocalTime(); }
+LocalDateTime SdlBackend::LocalTime() {
+    return SystemLocalTime();
+}
 
 void SdlBackend::PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wave) {
     if (wave) sound_->Play(*wave);

@@ -22,7 +22,7 @@ class SdlSound;
 // presented through a streaming texture; SDL's events translated for the window system; the
 // loop blocks in SDL_WaitEvent, so an idle game uses no processor time.
 class SdlBackend final : public Backend {
-public:
+  public:
     explicit SdlBackend(const FontEngine& fonts);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
@@ -47,7 +47,7 @@ public:
     std::vector<DisplayMode> DisplayModes() override;
     DisplayMode CurrentDisplayMode() override;
 
-private:
+  private:
     struct Deleter {
         void operator()(SDL_Window* p) const;
         void operator()(SDL_Renderer* p) const;

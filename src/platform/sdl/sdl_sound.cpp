@@ -37,7 +37,9 @@ bool SdlSound::Open(int frequency, std::uint16_t format, int channels) {
     return true;
 }
 
-bool SdlSound::Playing() const { return device_ && SDL_GetQueuedAudioSize(device_) > 0; }
+bool SdlSound::Playing() const {
+    return device_ && SDL_GetQueuedAudioSize(device_) > 0;
+}
 
 int SdlSound::RemainingMs() const {
     if (!device_) return 0;
@@ -53,7 +55,8 @@ void SdlSound::Play(const std::vector<std::uint8_t>& wave) {
     SDL_RWops* file = SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
     if (!file || !SDL_LoadWAV_RW(file, 1, &spec, &samples, &length)) return;
     // The queue copies the samples, so the wave's bytes need not outlive this call.
-    if (Open(spec.freq, spec.format, spec.channels) && SDL_QueueAudio(device_, samples, length) == 0) {
+    if (Open(spec.freq, spec.format, spec.channels) &&
+        SDL_QueueAudio(device_, samples, length) == 0) {
         SDL_PauseAudioDevice(device_, 0);
         paused_ = false;
     }

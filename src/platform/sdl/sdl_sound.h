@@ -9,7 +9,7 @@ namespace bm {
 // a sound plays is dropped. The device is opened at the first sound (falling back to SDL's dummy
 // driver when there is no sound card) and paused whenever nothing plays, so it costs nothing idle.
 class SdlSound {
-public:
+  public:
     SdlSound() = default;
     ~SdlSound();
     SdlSound(const SdlSound&) = delete;
@@ -22,7 +22,7 @@ public:
     // Pauses the device once the sound has ended.
     void PauseWhenDone();
 
-private:
+  private:
     bool Open(int frequency, std::uint16_t format, int channels);
 
     std::uint32_t device_ = 0;

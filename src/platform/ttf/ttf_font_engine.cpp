@@ -18,9 +18,11 @@ struct Alias {
     const char* face;
 };
 constexpr Alias kAliases[] = {
-    {"MS UI Gothic", "IPAPGothic"}, {"MS PGothic", "IPAPGothic"}, {"ＭＳ Ｐゴシック", "IPAPGothic"},
-    {"MS Gothic", "IPAGothic"},     {"ＭＳ ゴシック", "IPAGothic"}, {"MS Mincho", "IPAMincho"},
-    {"ＭＳ 明朝", "IPAMincho"},     {"MS PMincho", "IPAPMincho"},  {"ＭＳ Ｐ明朝", "IPAPMincho"},
+    {"MS UI Gothic", "IPAPGothic"},    {"MS PGothic", "IPAPGothic"},
+    {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"MS Gothic", "IPAGothic"},
+    {"ＭＳ ゴシック", "IPAGothic"},    {"MS Mincho", "IPAMincho"},
+    {"ＭＳ 明朝", "IPAMincho"},        {"MS PMincho", "IPAPMincho"},
+    {"ＭＳ Ｐ明朝", "IPAPMincho"},
 };
 
 std::string AliasConfig() {
@@ -51,10 +53,13 @@ void Blend(Surface& target, int x, int y, SDL_Surface* glyphs, Color color) {
             const int alpha = static_cast<int>(row[i] >> 24);
             if (alpha == 0 || !target.Contains(x + i, y + j)) continue;
             const Color under = target.Pixel(x + i, y + j);
-            auto mix = [alpha](int over, int below) { return (over * alpha + below * (255 - alpha) + 127) / 255; };
-            target.SetPixel(x + i, y + j,
-                            Rgb(mix(RedOf(color), RedOf(under)), mix(GreenOf(color), GreenOf(under)),
-                                mix(BlueOf(color), BlueOf(under))));
+            auto mix = [alpha](int over, int below) {
+                return (over * alpha + below * (255 - alpha) + 127) / 255;
+            };
+            target.SetPixel(
+                x + i, y + j,
+                Rgb(mix(RedOf(color), RedOf(under)), mix(GreenOf(color), GreenOf(under)),
+                    mix(BlueOf(color), BlueOf(under))));
         }
     }
     SDL_FreeSurface(argb);
@@ -62,7 +67,9 @@ void Blend(Surface& target, int x, int y, SDL_Surface* glyphs, Color color) {
 
 }  // namespace
 
-void TtfFontEngine::TtfCloser::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+void TtfFontEngine::TtfCloser::operator()(TTF_Font* font) const {
+    TTF_CloseFont(font);
+}
 
 TtfFontEngine::TtfFontEngine() : config_(FcInitLoadConfigAndFonts()) {
     if (!config_) throw std::runtime_error("fontconfig: no configuration");
@@ -128,20 +135,24 @@ const TtfFontEngine::Face& TtfFontEngine::Resolve(const FontSpec& font) const {
 TTF_Font* TtfFontEngine::Open(const FontSpec& font) const {
     const Face& face = Resolve(font);
     if (face.file.empty()) return nullptr;
-    const int points = std::max(1, static_cast<int>(std::lround(font.points)));
+    // Like the platform's fonts, the size becomes whole pixels (11.25 points are 15 pixels at
+    // 96 dots per inch); at 72 dots per inch SDL_ttf's points are pixels.
+    const int pixels =
+        std::max(1, static_cast<int>(std::lround(font.points * kDotsPerInch / 72.0)));
     // Faces without a bold or italic cut get SDL_ttf's synthetic style.
     const int style = (font.bold && !face.hasBold ? TTF_STYLE_BOLD : 0) |
                       (font.italic && !face.hasItalic ? TTF_STYLE_ITALIC : 0);
-    auto& slot = fonts_[{face.file, face.index, points, style}];
+    auto& slot = fonts_[{face.file, face.index, pixels, style}];
     if (!slot) {
-        slot.reset(TTF_OpenFontIndexDPI(face.file.c_str(), points, face.index, kDotsPerInch,
-                                        kDotsPerInch));
+        slot.reset(TTF_OpenFontIndexDPI(face.file.c_str(), pixels, face.index, 72, 72));
         if (slot) TTF_SetFontStyle(slot.get(), style);
     }
     return slot.get();
 }
 
-std::string TtfFontEngine::FileFor(const FontSpec& font) const { return Resolve(font).file; }
+std::string TtfFontEngine::FileFor(const FontSpec& font) const {
+    return Resolve(font).file;
+}
 
 Point TtfFontEngine::Measure(const FontSpec& font, std::u16string_view text) const {
     TTF_Font* ttf = Open(font);

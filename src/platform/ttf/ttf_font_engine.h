@@ -16,7 +16,7 @@ namespace bm {
 // "ＭＳ ゴシック", "ＭＳ 明朝", ...) are aliased to Debian's IPA fonts in the program's own
 // fontconfig set-up. Sizes are points at 96 dots per inch. Needs no window system.
 class TtfFontEngine final : public FontEngine {
-public:
+  public:
     TtfFontEngine();
     ~TtfFontEngine() override;
     TtfFontEngine(const TtfFontEngine&) = delete;
@@ -30,7 +30,7 @@ public:
     // The font file fontconfig chose for the face (for tests and diagnostics).
     std::string FileFor(const FontSpec& font) const;
 
-private:
+  private:
     struct Face {
         std::string file;
         int index = 0;
