@@ -54,8 +54,14 @@ void WindowSystem::RunModal(Window& window) {
         pressTarget_ = nullptr;
         pressWasDouble_ = false;
     }
+    // However the loop ends (a headless loop with nothing left to do throws), the other windows
+    // hear again.
+    struct Unblock {
+        std::vector<Window*>& modal;
+        Window* window;
+        ~Unblock() { modal.erase(std::remove(modal.begin(), modal.end(), window), modal.end()); }
+    } unblock{modal_, &window};
     while (window.IsOpen()) PumpOnce(true);
-    modal_.erase(std::remove(modal_.begin(), modal_.end(), &window), modal_.end());
 }
 
 void WindowSystem::PumpOnce(bool block) {

@@ -207,6 +207,29 @@ TEST_F(Routing, AModalWindowOpenedByAPressTakesTheNextClick) {
     EXPECT_EQ(system.GetCapture(), nullptr);
 }
 
+TEST_F(Routing, AModalLoopWithNothingLeftToDoFailsLoudlyAndUnblocksTheOthers) {
+    Window dialog{system, {150, 80, 100, 100}};
+    EXPECT_THROW(dialog.ShowModal(), std::logic_error);
+    dialog.Close();
+    backend.ClickAt(window, 15, 20);
+    system.Pump();
+    EXPECT_EQ(log, (Strings{"a:Down(1,5,10)", "a:Up(1,5,10)", "a:Click"}));
+}
+
+TEST_F(Routing, QuestionsAreRecordedAndAnsweredInOrder) {
+    backend.answers = {true, false};
+    const bool answers[] = {
+        system.AskYesNo(&window, u"クリアデータの削除", u"消しますか?", MessageIcon::Information),
+        system.AskYesNo(&window, u"t", u"x", MessageIcon::Information),
+        system.AskYesNo(&window, u"t", u"x", MessageIcon::Information)};
+    EXPECT_TRUE(answers[0]);
+    EXPECT_FALSE(answers[1]);
+    EXPECT_FALSE(answers[2]) << "No when no answer is queued";
+    ASSERT_EQ(backend.questions.size(), 3u);
+    EXPECT_EQ(backend.questions[0].title, u"クリアデータの削除");
+    EXPECT_EQ(backend.questions[0].icon, MessageIcon::Information);
+}
+
 TEST_F(Routing, TheManualDragReportsOverLeaveAndDrop) {
     ImageBox source{a, {0, 0, 1, 1}};
     a.Events().MouseDown.Connect([&](const MouseArgs&) { source.BeginDrag(); });

@@ -126,7 +126,7 @@ void HeadlessBackend::DragWindow(Window& window) {
 bool HeadlessBackend::AskYesNo(Window*, std::u16string_view title, std::u16string_view text,
                                MessageIcon icon) {
     questions.push_back({std::u16string(title), std::u16string(text), icon});
-    if (answers.empty()) throw std::logic_error("headless: a question came with no answer queued");
+    if (answers.empty()) return false;
     const bool yes = answers.front();
     answers.pop_front();
     return yes;

@@ -43,7 +43,8 @@ class HeadlessBackend final : public Backend {
     // Told of every area a window shows anew, e.g. each frame drawn straight to the screen.
     std::function<void(Window&, const Rect&)> onPresent;
 
-    // Answers for the Yes/No questions, used in order; every question asked is recorded.
+    // Answers for the Yes/No questions, used in order (No once they run out); every question
+    // asked is recorded.
     std::deque<bool> answers;
     struct Question {
         std::u16string title;
