@@ -386,16 +386,16 @@ bool SdlBackend::AskYesNo(Window* owner, std::u16string_view title, std::u16stri
 // --- Events
 
 void SdlBackend::WaitEvents(int timeoutMs, EventSink& sink) {
-    // While a sound plays, wake when it ends so the device can be paused.
-    const int soundMs = sound_->RemainingMs();
-    if (soundMs > 0 && (timeoutMs < 0 || soundMs < timeoutMs)) timeoutMs = soundMs;
+    // Wake when the sound player has work: pausing its device after a sound, closing it later.
+    const int soundMs = sound_->MsUntilChores();
+    if (soundMs >= 0 && (timeoutMs < 0 || soundMs < timeoutMs)) timeoutMs = soundMs;
     SDL_Event event;
     const int got = timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeoutMs);
     if (got) {
         Translate(event, sink);
         while (SDL_PollEvent(&event)) Translate(event, sink);
     }
-    sound_->PauseWhenDone();
+    sound_->DoChores();
 }
 
 void SdlBackend::Translate(const SDL_Event& event, EventSink& sink) {

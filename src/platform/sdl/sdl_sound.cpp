@@ -4,8 +4,17 @@
 
 namespace bm {
 
+namespace {
+constexpr std::uint32_t kQuietMsBeforeClosing = 3000;
+}
+
 SdlSound::~SdlSound() {
+    Close();
+}
+
+void SdlSound::Close() {
     if (device_) SDL_CloseAudioDevice(device_);
+    device_ = 0;
     if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -63,10 +72,21 @@ void SdlSound::Play(const std::vector<std::uint8_t>& wave) {
     SDL_FreeWAV(samples);
 }
 
-void SdlSound::PauseWhenDone() {
-    if (device_ && !paused_ && !Playing()) {
+int SdlSound::MsUntilChores() const {
+    if (!device_) return -1;
+    if (!paused_) return RemainingMs();
+    const std::uint32_t now = SDL_GetTicks();
+    return closeAt_ > now ? static_cast<int>(closeAt_ - now) : 0;
+}
+
+void SdlSound::DoChores() {
+    if (!device_) return;
+    if (!paused_ && !Playing()) {
         SDL_PauseAudioDevice(device_, 1);
         paused_ = true;
+        closeAt_ = SDL_GetTicks() + kQuietMsBeforeClosing;
+    } else if (paused_ && SDL_GetTicks() >= closeAt_) {
+        Close();
     }
 }
 

@@ -7,7 +7,8 @@ namespace bm {
 
 // The simple sound player: one sound at a time from a wave file image in memory. A request while
 // a sound plays is dropped. The device is opened at the first sound (falling back to SDL's dummy
-// driver when there is no sound card) and paused whenever nothing plays, so it costs nothing idle.
+// driver when there is no sound card), paused as soon as nothing plays, and closed after a few
+// quiet seconds: even a paused device keeps a thread waking, and an idle game should cost nothing.
 class SdlSound {
   public:
     SdlSound() = default;
@@ -17,13 +18,15 @@ class SdlSound {
 
     void Play(const std::vector<std::uint8_t>& wave);
     bool Playing() const;
-    // Milliseconds until the queued sound has played (0 when nothing plays).
-    int RemainingMs() const;
-    // Pauses the device once the sound has ended.
-    void PauseWhenDone();
+    // Milliseconds until the player next needs DoChores (-1: not until the next sound).
+    int MsUntilChores() const;
+    // Pauses the device once the sound has ended, and closes it once it has been quiet long enough.
+    void DoChores();
 
   private:
     bool Open(int frequency, std::uint16_t format, int channels);
+    void Close();
+    int RemainingMs() const;
 
     std::uint32_t device_ = 0;
     int frequency_ = 0;
@@ -31,6 +34,7 @@ class SdlSound {
     int channels_ = 0;
     int bytesPerSecond_ = 1;
     bool paused_ = true;
+    std::uint32_t closeAt_ = 0;  // SDL ticks
 };
 
 }  // namespace bm
