@@ -49,14 +49,15 @@ std::string ToJson(const GameState& state, const Judgement& judgement) {
                        ",\"doomed\":[";
     for (std::size_t i = 0; i < judgement.DoomedCells.size(); ++i) {
         const Cell cell = judgement.DoomedCells[i];
-        json +=
-            (i ? ",[" : "[") + std::to_string(cell.column) + ',' + std::to_string(cell.row) + ']';
+        json += i ? ",[" : "[";
+        json += std::to_string(cell.column) + ',' + std::to_string(cell.row) + ']';
     }
     json += "],\"board\":[";
     for (int row = 0; row < kBoardRows; ++row) {
         json += row ? ",[" : "[";
         for (int column = 0; column < kBoardColumns; ++column) {
-            json += (column ? "," : "") + std::to_string(state.Board.At(row, column));
+            if (column) json += ',';
+            json += std::to_string(state.Board.At(row, column));
         }
         json += ']';
     }
