@@ -45,7 +45,7 @@ void Label::Compose(Surface& screen, Point origin, const Rect& clip) const {
     Surface look(Width(), Height());
     BitBlt(look, 0, 0, Width(), Height(), screen, origin.x, origin.y);
     if (!transparent_) look.Fill(backColor_);
-    System().Fonts().Draw(look, 0, 0, font_.Spec(), caption_, foreColor_);
+    System().Fonts().Draw(look, 0, 0, font_.Attributes(), caption_, foreColor_);
     BitBlt(screen, area.left, area.top, area.width, area.height, look, area.left - origin.x,
            area.top - origin.y);
 }
@@ -200,7 +200,7 @@ ListBox::ListBox(Element& parent, Rect bounds, bool sorted)
 }
 
 int ListBox::LineHeight() const {
-    return System().Fonts().Measure(font_.Spec(), u"").y;
+    return System().Fonts().Measure(font_.Attributes(), u"").y;
 }
 
 int ListBox::AddItem(std::u16string text, int index) {
@@ -255,7 +255,7 @@ void ListBox::Compose(Surface& screen, Point origin, const Rect& clip) const {
     for (int i = 0; i < ListCount() && i * lineHeight < Height(); ++i) {
         const bool selected = i == listIndex_;
         if (selected) FillBox(look, 0, i * lineHeight, Width(), lineHeight, kListSelection);
-        System().Fonts().Draw(look, 2, i * lineHeight, font_.Spec(),
+        System().Fonts().Draw(look, 2, i * lineHeight, font_.Attributes(),
                               items_[static_cast<std::size_t>(i)],
                               selected ? kListBack : kListText);
     }

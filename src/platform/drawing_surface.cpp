@@ -34,15 +34,15 @@ void DrawingSurface::DrawOnScreen(const std::function<void(Surface&)>& paint) {
 }
 
 void DrawingSurface::TextOutA(int x, int y, std::string_view bytes) {
-    bm::TextOutA(image_, System().Fonts(), font_.Spec(), foreColor_, x, y, bytes);
+    bm::TextOutA(image_, System().Fonts(), font_.Attributes(), foreColor_, x, y, bytes);
 }
 
 int DrawingSurface::DrawTextExA(const Rect& rect, std::string_view bytes, int flags) {
-    return bm::DrawTextExA(image_, System().Fonts(), font_.Spec(), foreColor_, rect, bytes, flags);
+    return bm::DrawTextExA(image_, System().Fonts(), font_.Attributes(), foreColor_, rect, bytes, flags);
 }
 
 Point DrawingSurface::GetTextExtentPoint32A(std::string_view bytes) const {
-    return bm::GetTextExtentPoint32A(System().Fonts(), font_.Spec(), bytes);
+    return bm::GetTextExtentPoint32A(System().Fonts(), font_.Attributes(), bytes);
 }
 
 void DrawingSurface::Compose(Surface& screen, Point origin, const Rect& clip) const {

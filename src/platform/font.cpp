@@ -9,31 +9,31 @@
 namespace bm {
 
 void Font::SetName(std::u16string face) {
-    spec_.face = std::move(face);
+    attributes_.face = std::move(face);
     FontChanged.Raise("Name");
 }
 
 void Font::SetSize(double points) {
-    spec_.points = points;
+    attributes_.points = points;
     FontChanged.Raise("Size");
 }
 
 void Font::SetBold(bool bold) {
-    spec_.bold = bold;
+    attributes_.bold = bold;
     FontChanged.Raise("Bold");
 }
 
 void Font::SetItalic(bool italic) {
-    spec_.italic = italic;
+    attributes_.italic = italic;
     FontChanged.Raise("Italic");
 }
 
-Point GetTextExtentPoint32A(const FontEngine& engine, const FontSpec& font,
+Point GetTextExtentPoint32A(const FontEngine& engine, const FontAttributes& font,
                             std::string_view bytes) {
     return engine.Measure(font, FromCp932(bytes));
 }
 
-void TextOutA(Surface& target, const FontEngine& engine, const FontSpec& font, Color color, int x,
+void TextOutA(Surface& target, const FontEngine& engine, const FontAttributes& font, Color color, int x,
               int y, std::string_view bytes) {
     engine.Draw(target, x, y, font, FromCp932(bytes), color);
 }
@@ -42,7 +42,7 @@ namespace {
 
 // Splits the text into lines: at line breaks, and when asked, at word breaks where a line would
 // grow wider than the rectangle (a word wider than the rectangle stands alone on its line).
-std::vector<std::u16string> LayoutLines(const FontEngine& engine, const FontSpec& font,
+std::vector<std::u16string> LayoutLines(const FontEngine& engine, const FontAttributes& font,
                                         std::u16string_view text, int width, int flags) {
     std::vector<std::u16string> lines;
     if (flags & kTextSingleLine) {
@@ -85,7 +85,7 @@ std::vector<std::u16string> LayoutLines(const FontEngine& engine, const FontSpec
 
 }  // namespace
 
-int DrawTextExA(Surface& target, const FontEngine& engine, const FontSpec& font, Color color,
+int DrawTextExA(Surface& target, const FontEngine& engine, const FontAttributes& font, Color color,
                 const Rect& rect, std::string_view bytes, int flags) {
     const std::vector<std::u16string> lines =
         LayoutLines(engine, font, FromCp932(bytes), rect.width, flags);

@@ -28,7 +28,7 @@ TEST(DrawTextExA, LaysTheTextOutByItsFlags) {
     // The test font draws a 10-pixel-high box per character, 5 wide for "a", 10 wide for "あ",
     // each with a one-pixel gap on its right.
     const BoxFontEngine engine;
-    const FontSpec font{u"MS UI Gothic", 10, false, false};
+    const FontAttributes font{u"MS UI Gothic", 10, false, false};
     const struct {
         int flags;
         const char16_t* text;
@@ -67,7 +67,7 @@ TEST(DrawTextExA, TheDefaultCaptionLayoutCentresOneLine) {
 
 TEST(TextCalls, MeasureAndDrawCodePage932Bytes) {
     const BoxFontEngine engine;
-    const FontSpec font{u"ＭＳ 明朝", 16};
+    const FontAttributes font{u"ＭＳ 明朝", 16};
     EXPECT_EQ(GetTextExtentPoint32A(engine, font, ToCp932(u"あ")), (Point{16, 16}));
     EXPECT_EQ(GetTextExtentPoint32A(engine, font, "ab"), (Point{16, 16}));
     Surface target(40, 20);
@@ -84,7 +84,7 @@ TEST(FontObject, AnnouncesEveryChange) {
     font.SetName(u"ＭＳ 明朝");
     font.SetSize(12);
     EXPECT_EQ(changes, (std::vector<std::string>{"Bold", "Italic", "Name", "Size"}));
-    EXPECT_EQ(font.Spec(), (FontSpec{u"ＭＳ 明朝", 12, true, false}));
+    EXPECT_EQ(font.Attributes(), (FontAttributes{u"ＭＳ 明朝", 12, true, false}));
 }
 
 }  // namespace

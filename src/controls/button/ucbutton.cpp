@@ -238,7 +238,7 @@ void UcButton::SetFont(const bm::Font& mnewFont) {
 
 void UcButton::ApplyFontToSurface() {
     bm::Font& drawing = DrawingSurface::Font();
-    if (drawing.Spec() == mFont_.Spec()) return;
+    if (drawing.Attributes() == mFont_.Attributes()) return;
     drawing.SetName(mFont_.Name());
     drawing.SetSize(mFont_.Size());
     drawing.SetBold(mFont_.Bold());

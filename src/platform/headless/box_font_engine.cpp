@@ -8,22 +8,22 @@
 namespace bm {
 namespace {
 
-int CellHeight(const FontSpec& font) {
+int CellHeight(const FontAttributes& font) {
     return static_cast<int>(std::lround(font.points));
 }
-int CellWidth(const FontSpec& font, char16_t c) {
+int CellWidth(const FontAttributes& font, char16_t c) {
     return CellHeight(font) * Cp932Length(c) / 2;
 }
 
 }  // namespace
 
-Point BoxFontEngine::Measure(const FontSpec& font, std::u16string_view text) const {
+Point BoxFontEngine::Measure(const FontAttributes& font, std::u16string_view text) const {
     int width = 0;
     for (char16_t c : text) width += CellWidth(font, c);
     return {width, CellHeight(font)};
 }
 
-void BoxFontEngine::Draw(Surface& target, int x, int y, const FontSpec& font,
+void BoxFontEngine::Draw(Surface& target, int x, int y, const FontAttributes& font,
                          std::u16string_view text, Color color) const {
     for (char16_t c : text) {
         const int w = CellWidth(font, c);

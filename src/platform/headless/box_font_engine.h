@@ -10,8 +10,8 @@ namespace bm {
 class BoxFontEngine final : public FontEngine {
   public:
     bool HasFace(std::u16string_view) const override { return true; }
-    Point Measure(const FontSpec& font, std::u16string_view text) const override;
-    void Draw(Surface& target, int x, int y, const FontSpec& font, std::u16string_view text,
+    Point Measure(const FontAttributes& font, std::u16string_view text) const override;
+    void Draw(Surface& target, int x, int y, const FontAttributes& font, std::u16string_view text,
               Color color) const override;
 };
 

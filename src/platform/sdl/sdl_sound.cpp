@@ -58,13 +58,13 @@ int SdlSound::RemainingMs() const {
 
 void SdlSound::Play(const std::vector<std::uint8_t>& wave) {
     if (Playing()) return;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
     SDL_RWops* file = SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
-    if (!file || !SDL_LoadWAV_RW(file, 1, &spec, &samples, &length)) return;
+    if (!file || !SDL_LoadWAV_RW(file, 1, &format, &samples, &length)) return;
     // The queue copies the samples, so the wave's bytes need not outlive this call.
-    if (Open(spec.freq, spec.format, spec.channels) &&
+    if (Open(format.freq, format.format, format.channels) &&
         SDL_QueueAudio(device_, samples, length) == 0) {
         SDL_PauseAudioDevice(device_, 0);
         paused_ = false;

@@ -102,7 +102,7 @@ bool TtfFontEngine::HasFace(std::u16string_view face) const {
     return has;
 }
 
-const TtfFontEngine::Face& TtfFontEngine::Resolve(const FontSpec& font) const {
+const TtfFontEngine::Face& TtfFontEngine::Resolve(const FontAttributes& font) const {
     const Key key{font.face, font.bold, font.italic};
     if (const auto it = faces_.find(key); it != faces_.end()) return it->second;
     const std::string name = ToUtf8(font.face);
@@ -132,7 +132,7 @@ const TtfFontEngine::Face& TtfFontEngine::Resolve(const FontSpec& font) const {
     return faces_.emplace(key, face).first->second;
 }
 
-TTF_Font* TtfFontEngine::Open(const FontSpec& font) const {
+TTF_Font* TtfFontEngine::Open(const FontAttributes& font) const {
     const Face& face = Resolve(font);
     if (face.file.empty()) return nullptr;
     // Like the platform's fonts, the size becomes whole pixels (11.25 points are 15 pixels at
@@ -150,11 +150,11 @@ TTF_Font* TtfFontEngine::Open(const FontSpec& font) const {
     return slot.get();
 }
 
-std::string TtfFontEngine::FileFor(const FontSpec& font) const {
+std::string TtfFontEngine::FileFor(const FontAttributes& font) const {
     return Resolve(font).file;
 }
 
-Point TtfFontEngine::Measure(const FontSpec& font, std::u16string_view text) const {
+Point TtfFontEngine::Measure(const FontAttributes& font, std::u16string_view text) const {
     TTF_Font* ttf = Open(font);
     if (!ttf) return {};
     int w = 0;
@@ -163,7 +163,7 @@ Point TtfFontEngine::Measure(const FontSpec& font, std::u16string_view text) con
     return {w, h};
 }
 
-void TtfFontEngine::Draw(Surface& target, int x, int y, const FontSpec& font,
+void TtfFontEngine::Draw(Surface& target, int x, int y, const FontAttributes& font,
                          std::u16string_view text, Color color) const {
     TTF_Font* ttf = Open(font);
     if (!ttf || text.empty()) return;

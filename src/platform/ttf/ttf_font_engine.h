@@ -23,12 +23,12 @@ class TtfFontEngine final : public FontEngine {
     TtfFontEngine& operator=(const TtfFontEngine&) = delete;
 
     bool HasFace(std::u16string_view face) const override;
-    Point Measure(const FontSpec& font, std::u16string_view text) const override;
-    void Draw(Surface& target, int x, int y, const FontSpec& font, std::u16string_view text,
+    Point Measure(const FontAttributes& font, std::u16string_view text) const override;
+    void Draw(Surface& target, int x, int y, const FontAttributes& font, std::u16string_view text,
               Color color) const override;
 
     // The font file fontconfig chose for the face (for tests and diagnostics).
-    std::string FileFor(const FontSpec& font) const;
+    std::string FileFor(const FontAttributes& font) const;
 
   private:
     struct Face {
@@ -41,8 +41,8 @@ class TtfFontEngine final : public FontEngine {
         void operator()(TTF_Font* font) const;
     };
     using Key = std::tuple<std::u16string, bool, bool>;
-    const Face& Resolve(const FontSpec& font) const;
-    TTF_Font* Open(const FontSpec& font) const;
+    const Face& Resolve(const FontAttributes& font) const;
+    TTF_Font* Open(const FontAttributes& font) const;
 
     FcConfig* config_;
     mutable std::map<Key, Face> faces_;

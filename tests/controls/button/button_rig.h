@@ -20,11 +20,11 @@ class CountingFontEngine final : public FontEngine {
         if (onlyFaces.empty()) return box_.HasFace(face);
         return std::find(onlyFaces.begin(), onlyFaces.end(), face) != onlyFaces.end();
     }
-    Point Measure(const FontSpec& font, std::u16string_view text) const override {
+    Point Measure(const FontAttributes& font, std::u16string_view text) const override {
         ++measures;
         return box_.Measure(font, text);
     }
-    void Draw(Surface& target, int x, int y, const FontSpec& font, std::u16string_view text,
+    void Draw(Surface& target, int x, int y, const FontAttributes& font, std::u16string_view text,
               Color color) const override {
         ++draws;
         box_.Draw(target, x, y, font, text, color);

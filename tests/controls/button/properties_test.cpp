@@ -109,12 +109,12 @@ TEST_F(PropertiesTest, MousePointerReportsOnlyWhileEnabledAndShowsOnlyKnownShape
 }
 
 TEST_F(PropertiesTest, AssigningAFontCopiesItsAttributesToTheCaptionFont) {
-    bm::Font given(FontSpec{u"ＭＳ 明朝", 14, true, true});
+    bm::Font given(FontAttributes{u"ＭＳ 明朝", 14, true, true});
     button.SetFont(given);
     given.SetSize(30);  // the given font is not kept
-    const FontSpec expected{u"ＭＳ 明朝", 14, true, true};
-    EXPECT_EQ(button.Font().Spec(), expected);
-    EXPECT_EQ(static_cast<DrawingSurface&>(button).Font().Spec(), expected);
+    const FontAttributes expected{u"ＭＳ 明朝", 14, true, true};
+    EXPECT_EQ(button.Font().Attributes(), expected);
+    EXPECT_EQ(static_cast<DrawingSurface&>(button).Font().Attributes(), expected);
     // A later change of the caption font reaches the drawing font at once.
     button.Font().SetSize(9);
     EXPECT_EQ(static_cast<DrawingSurface&>(button).Font().Size(), 9);
@@ -128,7 +128,7 @@ TEST(AutoFont, TakesTheFirstFaceThePlatformHas) {
         {{}, u"HG創英角ｺﾞｼｯｸUB"},  // the box font has every face
         {{u"ＭＳ 明朝", u"ＭＳ ゴシック"}, u"ＭＳ ゴシック"},
         {{u"ＭＳ 明朝"}, u"ＭＳ 明朝"},
-        {{u"Other"}, FontSpec{}.face},  // none: the font keeps its face
+        {{u"Other"}, FontAttributes{}.face},  // none: the font keeps its face
     };
     for (const auto& c : cases) {
         Rig rig;
