@@ -10,7 +10,8 @@ namespace {
 Surface Patterned(int w, int h) {
     Surface s(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) s.SetPixel(x, y, (x * 7 + y * 13) % 5 == 0 ? kBlack : Rgb(x, y, x ^ y));
+        for (int x = 0; x < w; ++x)
+            s.SetPixel(x, y, (x * 7 + y * 13) % 5 == 0 ? kBlack : Rgb(x, y, x ^ y));
     return s;
 }
 

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <string>
 
-#include "loader/asset_store.h"
 #include "game/board_drawing.h"
 #include "game/judgement.h"
 #include "game/level.h"
 #include "game/move.h"
 #include "game/score_bar.h"
+#include "loader/asset_store.h"
 #include "platform/raster/raster.h"
 #include "platform/window_system.h"
 #include "records/records_file.h"
@@ -26,7 +26,9 @@ constexpr int kMenuButtons = 5;
 constexpr int kMenuButtonWidth = 55;
 constexpr int kMenuButtonHeight = 18;
 
-std::int32_t Long(Color color) { return static_cast<std::int32_t>(color); }
+std::int32_t Long(Color color) {
+    return static_cast<std::int32_t>(color);
+}
 
 // The settings the window's design stores for its menu buttons; everything else loads with the
 // button's read defaults until the window configures the button.
@@ -45,7 +47,8 @@ std::shared_ptr<const PointerImage> HandPointer() {
     Surface picture(cursor.width, cursor.height, kTransparent);
     for (int y = 0; y < cursor.height; ++y) {
         for (int x = 0; x < cursor.width; ++x) {
-            const std::uint8_t* p = &cursor.rgba[4 * static_cast<std::size_t>(y * cursor.width + x)];
+            const std::uint8_t* p =
+                &cursor.rgba[4 * static_cast<std::size_t>(y * cursor.width + x)];
             if (p[3] >= 128) picture.SetPixel(x, y, Rgb(p[0], p[1], p[2]));
         }
     }
@@ -152,7 +155,9 @@ void frmMain::Form_KeyDown(KeyArgs& args) {
     if (args.keyCode == key::kEscape) UcBtnClose_Click(kExit);
 }
 
-void frmMain::GameStart() { MakeMap(); }
+void frmMain::GameStart() {
+    MakeMap();
+}
 
 void frmMain::MakeMap() {
     BuildLevel(state_);

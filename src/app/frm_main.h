@@ -22,7 +22,7 @@ namespace bm {
 // It runs the game from its event handlers: presses, the break animation, the fall, the
 // judgement of the board, the clear celebration and the menu actions.
 class frmMain : public Window {
-public:
+  public:
     // The menu actions, by button index.
     enum Action : int { kRecords = 0, kPrevious = 1, kRestart = 2, kNext = 3, kExit = 4 };
 
@@ -48,7 +48,7 @@ public:
     ControlArray<UcButton> UcBtnClose;
     UCFontControl UCFont1;
 
-private:
+  private:
     void ConfigureMenuButtons();
     void GameStart();
     void MakeMap();

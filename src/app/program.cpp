@@ -10,7 +10,9 @@ Program::Program(WindowSystem& system, std::filesystem::path recordsFile)
     state_.LocalNow = [&system] { return system.LocalTime(); };
 }
 
-Program::~Program() { system_.QuitRequested.Clear(); }
+Program::~Program() {
+    system_.QuitRequested.Clear();
+}
 
 void Program::Start() {
     pictures_ = std::make_unique<frmPic>();

@@ -14,7 +14,7 @@ class frmMain;
 // The program's start-up and its state for the whole run: the shared game state with the
 // records, the hidden picture store and the main window.
 class Program {
-public:
+  public:
     Program(WindowSystem& system, std::filesystem::path recordsFile);
     ~Program();
     Program(const Program&) = delete;
@@ -29,7 +29,7 @@ public:
     frmMain& MainWindow() { return *main_; }
     const std::filesystem::path& RecordsFile() const { return recordsFile_; }
 
-private:
+  private:
     WindowSystem& system_;
     std::filesystem::path recordsFile_;
     GameState state_;

@@ -15,8 +15,12 @@ namespace bm {
 enum SheetRow : int { kNormalRow = 0, kHoverRow = 1, kPressedRow = 2 };
 
 // The top-left pixel of a cell on the board surface.
-inline int CellX(const GameState& state, int column) { return state.BoardLeft + kCellWidth * column; }
-inline int CellY(int row) { return kCellHeight * row; }
+inline int CellX(const GameState& state, int column) {
+    return state.BoardLeft + kCellWidth * column;
+}
+inline int CellY(int row) {
+    return kCellHeight * row;
+}
 
 // Copies the sheet picture of `value` in `row` of the sheet onto the cell.
 void DrawCellPicture(Surface& board, const GameState& state, const Surface& sheet, Cell cell,

@@ -6,7 +6,7 @@ namespace bm {
 
 // The high-resolution counter: a reading in counts and how many counts make a second.
 class HighResClock {
-public:
+  public:
     virtual ~HighResClock() = default;
     virtual std::int64_t Counter() = 0;
     virtual std::int64_t Frequency() const = 0;
@@ -17,7 +17,7 @@ public:
 
 // The machine's monotonic clock, in nanoseconds.
 class SystemClock final : public HighResClock {
-public:
+  public:
     std::int64_t Counter() override;
     std::int64_t Frequency() const override { return 1'000'000'000; }
     void Rest(std::int64_t counts) override;
@@ -26,7 +26,7 @@ public:
 // A clock that moves only when read or told to: every reading advances it by a fixed step, so
 // a paced wait finishes at once with the same readings a real clock would give.
 class VirtualClock final : public HighResClock {
-public:
+  public:
     explicit VirtualClock(std::int64_t frequency = 1'000'000, std::int64_t stepPerReading = 1)
         : frequency_(frequency), step_(stepPerReading) {}
 
@@ -42,7 +42,7 @@ public:
     }
     std::int64_t Now() const { return now_; }
 
-private:
+  private:
     std::int64_t frequency_;
     std::int64_t step_;
     std::int64_t now_ = 1'000'000;

@@ -38,7 +38,8 @@ void DrawingSurface::TextOutA(int x, int y, std::string_view bytes) {
 }
 
 int DrawingSurface::DrawTextExA(const Rect& rect, std::string_view bytes, int flags) {
-    return bm::DrawTextExA(image_, System().Fonts(), font_.Attributes(), foreColor_, rect, bytes, flags);
+    return bm::DrawTextExA(image_, System().Fonts(), font_.Attributes(), foreColor_, rect, bytes,
+                           flags);
 }
 
 Point DrawingSurface::GetTextExtentPoint32A(std::string_view bytes) const {

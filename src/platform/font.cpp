@@ -33,8 +33,8 @@ Point GetTextExtentPoint32A(const FontEngine& engine, const FontAttributes& font
     return engine.Measure(font, FromCp932(bytes));
 }
 
-void TextOutA(Surface& target, const FontEngine& engine, const FontAttributes& font, Color color, int x,
-              int y, std::string_view bytes) {
+void TextOutA(Surface& target, const FontEngine& engine, const FontAttributes& font, Color color,
+              int x, int y, std::string_view bytes) {
     engine.Draw(target, x, y, font, FromCp932(bytes), color);
 }
 

@@ -53,8 +53,8 @@ class FontEngine {
     // The size of the text's box in pixels: advance width and line height.
     virtual Point Measure(const FontAttributes& font, std::u16string_view text) const = 0;
     // Draws the glyphs with the top-left of the text box at (x, y); the background stays.
-    virtual void Draw(Surface& target, int x, int y, const FontAttributes& font, std::u16string_view text,
-                      Color color) const = 0;
+    virtual void Draw(Surface& target, int x, int y, const FontAttributes& font,
+                      std::u16string_view text, Color color) const = 0;
 };
 
 // Layout flags of DrawTextExA.
@@ -70,10 +70,11 @@ enum TextFlags : int {
 
 // The multi-byte text calls, on code page 932 bytes. Each draws with a transparent background.
 // Measures `count` bytes of text: width and height in pixels.
-Point GetTextExtentPoint32A(const FontEngine& engine, const FontAttributes& font, std::string_view bytes);
+Point GetTextExtentPoint32A(const FontEngine& engine, const FontAttributes& font,
+                            std::string_view bytes);
 // Draws the text with the top-left of its first character cell at (x, y).
-void TextOutA(Surface& target, const FontEngine& engine, const FontAttributes& font, Color color, int x,
-              int y, std::string_view bytes);
+void TextOutA(Surface& target, const FontEngine& engine, const FontAttributes& font, Color color,
+              int x, int y, std::string_view bytes);
 // Lays the text out inside the rectangle by the flags above and draws it clipped to the
 // rectangle; returns the height of the text drawn.
 int DrawTextExA(Surface& target, const FontEngine& engine, const FontAttributes& font, Color color,

@@ -10,7 +10,7 @@ namespace bm {
 // The ending screen: thirteen lines of congratulation on dark green whose colours run through
 // the ending palette for 29 ticks of 100 ms and then stand still. A click or any key closes it.
 class frmVersion : public Window {
-public:
+  public:
     static constexpr Color kBackground = 0x004000;  // dark green
     static constexpr int kStopIndex = 29;           // the colour line 0 stops at
 
@@ -21,7 +21,7 @@ public:
     ControlArray<Label> lbVersion;
     Timer TimColor;
 
-private:
+  private:
     void TimColor_Timer();
 };
 

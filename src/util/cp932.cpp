@@ -10,11 +10,12 @@
 namespace bm {
 namespace {
 
-static_assert(std::endian::native == std::endian::little, "UTF-16LE is read straight from char16_t");
+static_assert(std::endian::native == std::endian::little,
+              "UTF-16LE is read straight from char16_t");
 
 // One iconv conversion direction; the descriptor is closed with the object.
 class Converter {
-public:
+  public:
     Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {
         if (handle_ == reinterpret_cast<iconv_t>(-1)) {
             throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
@@ -47,7 +48,7 @@ public:
         return out;
     }
 
-private:
+  private:
     iconv_t handle_;
 };
 

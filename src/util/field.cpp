@@ -12,7 +12,8 @@ std::u16string FieldOf(std::u16string_view text, int n, std::u16string_view sepa
         start = found + separator.size();
     }
     const std::size_t found = text.find(separator, start);
-    if (found != std::u16string_view::npos) return std::u16string(text.substr(start, found - start));
+    if (found != std::u16string_view::npos)
+        return std::u16string(text.substr(start, found - start));
     if (i > n - 1) return std::u16string(text.substr(start));
     return {};
 }

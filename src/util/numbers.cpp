@@ -8,7 +8,9 @@
 namespace bm {
 namespace {
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
 
 // Collects the number at the start of text as plain ASCII for strtod.
 template <typename Char>
@@ -16,9 +18,11 @@ double Leading(std::basic_string_view<Char> text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     std::string number;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += static_cast<char>(text[i++]);
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        number += static_cast<char>(text[i++]);
     bool digits = false;
-    for (; i < text.size() && IsDigit(text[i]); ++i, digits = true) number += static_cast<char>(text[i]);
+    for (; i < text.size() && IsDigit(text[i]); ++i, digits = true)
+        number += static_cast<char>(text[i]);
     if (i + 1 < text.size() && text[i] == '.' && IsDigit(text[i + 1])) {
         number += '.';
         for (++i; i < text.size() && IsDigit(text[i]); ++i, digits = true) {
@@ -40,7 +44,11 @@ std::int64_t RoundHalfEven(double value) {
     return static_cast<std::int64_t>(rounded);
 }
 
-double LeadingValue(std::u16string_view text) { return Leading(text); }
-double LeadingValue(std::string_view text) { return Leading(text); }
+double LeadingValue(std::u16string_view text) {
+    return Leading(text);
+}
+double LeadingValue(std::string_view text) {
+    return Leading(text);
+}
 
 }  // namespace bm

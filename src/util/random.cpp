@@ -21,7 +21,9 @@ std::u16string TwoDigits(int n) {
 
 }  // namespace
 
-void RandomGenerator::Restart() { state_ = kInitialState; }
+void RandomGenerator::Restart() {
+    state_ = kInitialState;
+}
 
 void RandomGenerator::Seed(std::int32_t n) {
     state_ = Mix(state_ ^ (kGolden * static_cast<std::uint32_t>(n)));
@@ -32,7 +34,9 @@ std::uint64_t RandomGenerator::NextBits() {
     return Mix(state_);
 }
 
-double RandomGenerator::Draw() { return static_cast<double>(NextBits() >> 11) * 0x1.0p-53; }
+double RandomGenerator::Draw() {
+    return static_cast<double>(NextBits() >> 11) * 0x1.0p-53;
+}
 
 int RandomUpTo(RandomGenerator& random, int n) {
     return static_cast<int>(random.Draw() * n) + 1;
@@ -46,7 +50,9 @@ bool ChancePercent(RandomGenerator& random, int p) {
     return ChanceForRoll(p, static_cast<int>(random.Draw() * 1000) + 1);
 }
 
-bool ChanceForRoll(int p, int r) { return (p * r) % 100 < p; }
+bool ChanceForRoll(int p, int r) {
+    return (p * r) % 100 < p;
+}
 
 std::u16string DistinctColumns(RandomGenerator& random, int max, int k) {
     k = std::min(k, max + 1);

@@ -10,7 +10,7 @@ namespace bm {
 // 53 bits give a number in [0, 1). Written out here, not taken from <random>, so that a level
 // number gives the same board with every compiler and standard library.
 class RandomGenerator {
-public:
+  public:
     RandomGenerator() { Restart(); }
 
     // Back to the fixed initial state.
@@ -20,7 +20,7 @@ public:
     // A number in [0, 1).
     double Draw();
 
-private:
+  private:
     std::uint64_t NextBits();
 
     std::uint64_t state_ = 0;

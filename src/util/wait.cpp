@@ -27,7 +27,8 @@ void PacedWait::WaitSeconds(double seconds) {
         if (elapsed >= seconds) break;
         // The clock sleeps through most of what is left and the loop spins only at its end:
         // exact, yet idle.
-        clock_.Rest(static_cast<std::int64_t>((seconds - elapsed) * static_cast<double>(frequency)));
+        clock_.Rest(
+            static_cast<std::int64_t>((seconds - elapsed) * static_cast<double>(frequency)));
         Spin();
     }
     mark_.reset();

@@ -11,12 +11,12 @@ namespace bm {
 // from that mark, so a frame is paced from the mark however long its drawing took. Nothing else
 // runs meanwhile: no repaint, no input.
 class PacedWait {
-public:
+  public:
     explicit PacedWait(HighResClock& clock) : clock_(clock) {}
 
     void WaitSeconds(double seconds);
 
-private:
+  private:
     HighResClock& clock_;
     std::optional<std::int64_t> mark_;
 };

@@ -16,7 +16,9 @@ struct PictureSize {
     int width;
     int height;
 };
-void PrintTo(const PictureSize& size, std::ostream* out) { *out << size.name; }
+void PrintTo(const PictureSize& size, std::ostream* out) {
+    *out << size.name;
+}
 
 class PictureSizeTest : public testing::TestWithParam<PictureSize> {};
 

@@ -44,7 +44,8 @@ TEST(EndingLines, SplitIntoAnEmptyEntryAndThirteenTexts) {
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_TRUE(lines[0].empty());
     EXPECT_EQ(lines[1], u"おめでとう ついに全面クリア");
-    EXPECT_EQ(lines[3], u"粘り、耐え、努力、落ち着き、観察力") << "the ideographic comma does not split";
+    EXPECT_EQ(lines[3], u"粘り、耐え、努力、落ち着き、観察力")
+        << "the ideographic comma does not split";
     EXPECT_EQ(lines[8], lines[11]);
     EXPECT_EQ(lines[13], u"ごめんね");
 }

@@ -18,9 +18,7 @@ TEST(UCFontControl, ShowsItsEmblemAndKeepsItsSize) {
     UCFontControl control(window, {10, 20});
     EXPECT_EQ(control.Image(), UCFont::Emblem());
 
-    const struct {
-        int width, height;
-    } sizes[] = {{50, 60}, {28, 100}, {1, 1}, {0, 0}};
+    const struct { int width, height; } sizes[] = {{50, 60}, {28, 100}, {1, 1}, {0, 0}};
     for (const auto& size : sizes) {
         control.Move(12, 24, size.width, size.height);
         EXPECT_EQ(control.Bounds(), (Rect{12, 24, 28, 28})) << size.width << "x" << size.height;

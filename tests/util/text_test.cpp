@@ -11,11 +11,11 @@ TEST(FullWidth, ConvertsOneCharacterAtATime) {
         char16_t narrow;
         char16_t wide;
     } cases[] = {
-        {u' ', u'\u3000'},  {u'!', u'！'},  {u'0', u'０'},   {u'9', u'９'}, {u':', u'：'},
-        {u'A', u'Ａ'},       {u'a', u'ａ'},  {u'~', u'～'},   {u'\x7F', u'\x7F'},
-        {u'ｶ', u'カ'},       {u'ﾞ', u'゛'},  {u'ﾟ', u'゜'},   {u'ｰ', u'ー'}, {u'｡', u'。'},
-        {u'ｦ', u'ヲ'},       {u'ﾝ', u'ン'},  {u'ｧ', u'ァ'},   {u'ｯ', u'ッ'}, {u'･', u'・'},
-        {u'カ', u'カ'},      {u'手', u'手'}, {u'Ⅱ', u'Ⅱ'},   {u'\n', u'\n'},
+        {u' ', u'\u3000'}, {u'!', u'！'}, {u'0', u'０'},  {u'9', u'９'},      {u':', u'：'},
+        {u'A', u'Ａ'},     {u'a', u'ａ'}, {u'~', u'～'},  {u'\x7F', u'\x7F'}, {u'ｶ', u'カ'},
+        {u'ﾞ', u'゛'},     {u'ﾟ', u'゜'}, {u'ｰ', u'ー'},  {u'｡', u'。'},      {u'ｦ', u'ヲ'},
+        {u'ﾝ', u'ン'},     {u'ｧ', u'ァ'}, {u'ｯ', u'ッ'},  {u'･', u'・'},      {u'カ', u'カ'},
+        {u'手', u'手'},    {u'Ⅱ', u'Ⅱ'},  {u'\n', u'\n'},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ToFullWidth(c.narrow), c.wide) << static_cast<int>(c.narrow);
@@ -25,7 +25,8 @@ TEST(FullWidth, ConvertsOneCharacterAtATime) {
 TEST(Cp932, RoundTripsAndMeasuresBytes) {
     const std::u16string text = u"Level 1 手づまり ｶﾞ";
     const std::string bytes = ToCp932(text);
-    EXPECT_EQ(bytes.size(), 6u + 2u + 8u + 1u + 2u);  // ASCII 1 byte, kanji/kana 2, half-width kana 1
+    EXPECT_EQ(bytes.size(),
+              6u + 2u + 8u + 1u + 2u);  // ASCII 1 byte, kanji/kana 2, half-width kana 1
     EXPECT_EQ(FromCp932(bytes), text);
     EXPECT_EQ(Cp932Length(u'A'), 1);
     EXPECT_EQ(Cp932Length(u'ｶ'), 1);

@@ -70,7 +70,8 @@ int RunBoard(std::span<const std::string> args) {
         return UsageError(*complaint);
     }
     GameState state;
-    if (parsed.records.in) state.BonusLevelCount = LoadRecords(*parsed.records.in, state.RecordTable);
+    if (parsed.records.in)
+        state.BonusLevelCount = LoadRecords(*parsed.records.in, state.RecordTable);
     state.CurrentLevel = parsed.level;
     Judgement judgement = MakeMap(state);
     for (const PixelPoint& press : parsed.presses) {

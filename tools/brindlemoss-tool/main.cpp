@@ -20,7 +20,8 @@ std::map<std::string, Command, std::less<>>& Commands() {
 
 void PrintUsage() {
     std::fputs("usage: brindlemoss-tool COMMAND ARGS...\n", stderr);
-    for (const auto& [name, command] : Commands()) std::fprintf(stderr, "  %s\n", command.usage.c_str());
+    for (const auto& [name, command] : Commands())
+        std::fprintf(stderr, "  %s\n", command.usage.c_str());
 }
 
 }  // namespace

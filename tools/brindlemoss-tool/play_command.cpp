@@ -13,8 +13,8 @@
 #include "app/frm_main.h"
 #include "app/program.h"
 #include "arguments.h"
-#include "loader/png_codec.h"
 #include "command.h"
+#include "loader/png_codec.h"
 #include "platform/headless/box_font_engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/input.h"
@@ -69,7 +69,8 @@ std::optional<Step> ParseStep(const std::string& word) {
 }
 
 // Fills `parsed`, or returns the one-line complaint.
-std::optional<std::string> ParseArguments(std::span<const std::string> args, PlayArguments& parsed) {
+std::optional<std::string> ParseArguments(std::span<const std::string> args,
+                                          PlayArguments& parsed) {
     if (args.empty()) return std::string("play needs OUT.png");
     parsed.out = args[0];
     std::size_t i = 1;
@@ -85,7 +86,7 @@ std::optional<std::string> ParseArguments(std::span<const std::string> args, Pla
 // A folder of its own for the records the game reads and writes, so that an exit step never
 // touches the file given with --records-in.
 class ScratchFolder {
-public:
+  public:
     ScratchFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoss-play-XXXXXX");
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
@@ -99,7 +100,7 @@ public:
     ScratchFolder& operator=(const ScratchFolder&) = delete;
     const std::filesystem::path& Path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -150,7 +151,8 @@ int RunPlay(std::span<const std::string> args) {
 }
 
 const CommandRegistration kPlay{
-    "play", "play OUT.png [--records-in FILE] [--records-out FILE] STEP... (X,Y | move:X,Y | key:NAME)",
+    "play",
+    "play OUT.png [--records-in FILE] [--records-out FILE] STEP... (X,Y | move:X,Y | key:NAME)",
     RunPlay};
 
 }  // namespace

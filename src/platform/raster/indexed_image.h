@@ -13,7 +13,7 @@ using Palette = std::array<Color, 256>;
 // An 8-bit image: each pixel is an index into a 256-colour palette. Built once from a 32-bit
 // image and then drawn with any palette, so all drawings share exactly the same indices.
 class IndexedImage {
-public:
+  public:
     // Each pixel of the w x h block at (x, y) of source becomes the index of the palette colour
     // nearest to it (squared distance over the three channels; the lowest index on a tie).
     IndexedImage(const Surface& source, int x, int y, int w, int h, const Palette& palette);
@@ -25,7 +25,7 @@ public:
     // Draws the image unscaled at (x, y) of dst, each index looked up in palette.
     void Draw(Surface& dst, int x, int y, const Palette& palette) const;
 
-private:
+  private:
     int width_;
     int height_;
     std::vector<std::uint8_t> indices_;

@@ -9,14 +9,14 @@ namespace bm {
 
 // A 1-bit image: a pixel is set where the source has the transparent colour.
 class Mask {
-public:
+  public:
     Mask(const Surface& source, Color transparent);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool IsTransparent(int x, int y) const;
 
-private:
+  private:
     int width_;
     int height_;
     std::vector<std::uint8_t> bits_;

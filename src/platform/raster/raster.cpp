@@ -10,7 +10,9 @@ namespace {
 // One row of a block copy; the switch stays outside the pixel loop so that each loop vectorises.
 void CombineRow(std::uint32_t* out, const std::uint32_t* in, int count, RasterOp op) {
     switch (op) {
-        case RasterOp::SrcCopy: std::copy_n(in, count, out); return;
+        case RasterOp::SrcCopy:
+            std::copy_n(in, count, out);
+            return;
         case RasterOp::SrcAnd:
             for (int i = 0; i < count; ++i) out[i] &= in[i];
             return;
@@ -25,10 +27,14 @@ void CombineRow(std::uint32_t* out, const std::uint32_t* in, int count, RasterOp
 
 Color Combine(Color target, Color source, RasterOp op) {
     switch (op) {
-        case RasterOp::SrcCopy: return source;
-        case RasterOp::SrcAnd: return target & source;
-        case RasterOp::SrcInvert: return target ^ source;
-        case RasterOp::NotSrcCopy: return ~source & 0xFFFFFF;
+        case RasterOp::SrcCopy:
+            return source;
+        case RasterOp::SrcAnd:
+            return target & source;
+        case RasterOp::SrcInvert:
+            return target ^ source;
+        case RasterOp::NotSrcCopy:
+            return ~source & 0xFFFFFF;
     }
     return source;
 }
@@ -47,7 +53,8 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
         if (rowsInsideSource && srcY >= 0 && srcY < src.Height()) {
             CombineRow(out, src.Row(srcY) + srcX, cols.length, op);
         } else {
-            for (int i = 0; i < cols.length; ++i) out[i] = Combine(out[i], src.Pixel(srcX + i, srcY), op);
+            for (int i = 0; i < cols.length; ++i)
+                out[i] = Combine(out[i], src.Pixel(srcX + i, srcY), op);
         }
     }
 }

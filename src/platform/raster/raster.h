@@ -6,10 +6,10 @@ namespace bm {
 
 // How a block copy combines each source pixel s with the target pixel d.
 enum class RasterOp {
-    SrcCopy,    // d = s
-    SrcAnd,     // d = d AND s
-    SrcInvert,  // d = d XOR s
-    NotSrcCopy, // d = NOT s
+    SrcCopy,     // d = s
+    SrcAnd,      // d = d AND s
+    SrcInvert,   // d = d XOR s
+    NotSrcCopy,  // d = NOT s
 };
 
 // Copies a w x h block from (sx, sy) of src to (dx, dy) of dst. The target is clipped at every

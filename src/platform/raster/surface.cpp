@@ -17,13 +17,16 @@ void Surface::Resize(int width, int height) {
     *this = std::move(resized);
 }
 
-void Surface::Fill(Color color) { std::fill(pixels_.begin(), pixels_.end(), color); }
+void Surface::Fill(Color color) {
+    std::fill(pixels_.begin(), pixels_.end(), color);
+}
 
 Span ClipSpan(int start, int length, int limit) {
     long long first = std::max<long long>(start, 0);
     long long last = std::min<long long>(static_cast<long long>(start) + length, limit);
     if (length <= 0 || last <= first) return {};
-    return {static_cast<int>(first), static_cast<int>(last - first), static_cast<int>(first - start)};
+    return {static_cast<int>(first), static_cast<int>(last - first),
+            static_cast<int>(first - start)};
 }
 
 }  // namespace bm

@@ -12,16 +12,22 @@ using Color = std::uint32_t;
 constexpr Color Rgb(int r, int g, int b) {
     return static_cast<Color>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int RedOf(Color c) { return static_cast<int>(c & 0xFF); }
-constexpr int GreenOf(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int BlueOf(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int RedOf(Color c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GreenOf(Color c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(Color c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 inline constexpr Color kBlack = 0x000000;
 inline constexpr Color kWhite = 0xFFFFFF;
 
 // An in-memory 32-bit image. Reads outside it give black; writes outside it are dropped.
 class Surface {
-public:
+  public:
     Surface() = default;
     Surface(int width, int height, Color fill = kBlack);
 
@@ -43,7 +49,7 @@ public:
 
     bool operator==(const Surface&) const = default;
 
-private:
+  private:
     std::size_t Index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                static_cast<std::size_t>(x);
@@ -54,11 +60,12 @@ private:
     std::vector<std::uint32_t> pixels_;
 };
 
-// The part of a rectangle that lies inside [0, limit) on one axis, and the shift applied to its start.
+// The part of a rectangle that lies inside [0, limit) on one axis, and the shift applied to its
+// start.
 struct Span {
-    int start = 0;   // first coordinate inside the limit
-    int length = 0;  // 0 when nothing is left
-    int skipped = 0; // how many leading coordinates were cut off
+    int start = 0;    // first coordinate inside the limit
+    int length = 0;   // 0 when nothing is left
+    int skipped = 0;  // how many leading coordinates were cut off
 };
 Span ClipSpan(int start, int length, int limit);
 

@@ -13,7 +13,9 @@ Palette Cube(int k, int n) {
     for (int b = 0; b < 6; ++b)
         for (int g = 0; g < 6; ++g)
             for (int r = 0; r < 6; ++r) {
-                auto level = [&](int c) { return static_cast<int>(RoundHalfEven(51.0 * c * k / n)); };
+                auto level = [&](int c) {
+                    return static_cast<int>(RoundHalfEven(51.0 * c * k / n));
+                };
                 palette[36 * b + 6 * g + r] = Rgb(level(r), level(g), level(b));
             }
     return palette;

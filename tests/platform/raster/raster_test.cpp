@@ -57,13 +57,13 @@ TEST(BitBlt, ClipsAtEveryEdgeOfTheTarget) {
     const Surface src = Numbered();
     const struct {
         int dx, dy;
-        int x, y;       // a target pixel
-        Color expected; // what lands there
+        int x, y;        // a target pixel
+        Color expected;  // what lands there
     } cases[] = {
         {-2, -1, 0, 0, Rgb(12, 0x80, 0)},  // negative target position: the source is shifted
         {-2, -1, 1, 1, Rgb(23, 0x80, 0)},
-        {1, 1, 3, 2, Rgb(12, 0x80, 0)},    // cut at the right and bottom edges
-        {4, 0, 3, 0, kWhite},              // wholly outside: nothing drawn
+        {1, 1, 3, 2, Rgb(12, 0x80, 0)},  // cut at the right and bottom edges
+        {4, 0, 3, 0, kWhite},            // wholly outside: nothing drawn
         {0, -3, 0, 0, kWhite},
     };
     for (const auto& c : cases) {
@@ -76,9 +76,9 @@ TEST(BitBlt, ClipsAtEveryEdgeOfTheTarget) {
 TEST(BitBlt, PixelsOutsideTheSourceReadAsBlack) {
     Surface dst(3, 3, kWhite);
     BitBlt(dst, 0, 0, 3, 3, Numbered(), -1, 1);
-    EXPECT_EQ(dst.Pixel(0, 0), kBlack);        // source x = -1
+    EXPECT_EQ(dst.Pixel(0, 0), kBlack);  // source x = -1
     EXPECT_EQ(dst.Pixel(1, 0), Rgb(10, 0x80, 0));
-    EXPECT_EQ(dst.Pixel(1, 2), kBlack);        // source y = 3
+    EXPECT_EQ(dst.Pixel(1, 2), kBlack);  // source y = 3
 }
 
 TEST(StretchBlt, TakesTheSourcePixelUnderEachTargetCentre) {
@@ -87,11 +87,13 @@ TEST(StretchBlt, TakesTheSourcePixelUnderEachTargetCentre) {
 
     Surface shrunk(24, 1);
     StretchBlt(shrunk, 0, 0, 24, 1, src, 0, 0, 47, 1);
-    for (int i = 0; i < 24; ++i) EXPECT_EQ(shrunk.Pixel(i, 0), static_cast<Color>((2 * i + 1) * 47 / 48));
+    for (int i = 0; i < 24; ++i)
+        EXPECT_EQ(shrunk.Pixel(i, 0), static_cast<Color>((2 * i + 1) * 47 / 48));
 
     Surface grown(94, 1);
     StretchBlt(grown, 0, 0, 94, 1, src, 0, 0, 47, 1);
-    for (int i = 0; i < 94; ++i) EXPECT_EQ(grown.Pixel(i, 0), static_cast<Color>(i / 2)) << "enlarging repeats pixels";
+    for (int i = 0; i < 94; ++i)
+        EXPECT_EQ(grown.Pixel(i, 0), static_cast<Color>(i / 2)) << "enlarging repeats pixels";
 }
 
 TEST(StretchBlt, ClipsNegativeTargetPositions) {
