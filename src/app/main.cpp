@@ -3,14 +3,21 @@
 #include <exception>
 
 #include "app/program.h"
-#include "platform/files.h"
+#include "app/records_location.h"
 #include "platform/instance_guard.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/ttf/ttf_font_engine.h"
 #include "platform/window_system.h"
-#include "records/records_file.h"
 
 int main() {
+    const auto recordsFile = bm::PrepareRecordsFile();
+    if (!recordsFile) {
+        std::fputs(
+            "brindlemoss: no home folder to keep the records in (HOME is not set and the "
+            "password database names none)\n",
+            stderr);
+        return 1;
+    }
     // A second start while the game runs ends at once, silently.
     const auto guard = bm::InstanceGuard::Acquire("brindlemoss");
     if (!guard) return 0;
@@ -18,7 +25,7 @@ int main() {
         bm::TtfFontEngine fonts;
         bm::SdlBackend backend(fonts);
         bm::WindowSystem system(backend);
-        bm::Program program(system, bm::ProgramFolder() + bm::kRecordsFileName);
+        bm::Program program(system, *recordsFile);
         program.Start();
         return program.Run();
     } catch (const std::exception& error) {

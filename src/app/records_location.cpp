@@ -1,0 +1,54 @@
+#include "app/records_location.h"
+
+#include <cstdio>
+
+#include "platform/files.h"
+#include "platform/user_folders.h"
+#include "records/records_file.h"
+
+namespace bm {
+namespace {
+
+// The XDG rule for every path it names: set, non-empty and absolute, or not there at all.
+std::optional<std::string> Absolute(const std::optional<std::string>& path) {
+    if (!path || path->empty() || path->front() != '/') return std::nullopt;
+    return path;
+}
+
+}  // namespace
+
+std::optional<RecordsPlace> LocateRecords(const RecordsPlaceFacts& facts) {
+    if (facts.programFolderWritable)
+        return RecordsPlace{std::filesystem::path(facts.programFolder) / kRecordsFileName, {}};
+    std::filesystem::path dataHome;
+    if (const auto xdg = Absolute(facts.xdgDataHome)) {
+        dataHome = *xdg;
+    } else {
+        const auto home = Absolute(facts.home) ? facts.home : Absolute(facts.passwordHome);
+        if (!home) return std::nullopt;
+        dataHome = std::filesystem::path(*home) / ".local/share";
+    }
+    const std::filesystem::path folder = dataHome / "brindlemoss";
+    return RecordsPlace{folder / kRecordsFileName, folder};
+}
+
+RecordsPlaceFacts ProbeRecordsPlace() {
+    RecordsPlaceFacts facts;
+    facts.programFolder = ProgramFolder();
+    facts.programFolderWritable = IsWritableFolder(facts.programFolder);
+    facts.xdgDataHome = EnvironmentValue("XDG_DATA_HOME");
+    facts.home = EnvironmentValue("HOME");
+    facts.passwordHome = PasswordDatabaseHome();
+    return facts;
+}
+
+std::optional<std::filesystem::path> PrepareRecordsFile() {
+    const auto place = LocateRecords(ProbeRecordsPlace());
+    if (!place) return std::nullopt;
+    std::string why;
+    if (!place->dataFolder.empty() && !MakePrivateFolders(place->dataFolder, why))
+        std::fprintf(stderr, "brindlemoss: cannot make the records folder %s\n", why.c_str());
+    return place->file;
+}
+
+}  // namespace bm

@@ -1,0 +1,76 @@
+#include "app/records_location.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace bm {
+namespace {
+
+struct LocationCase {
+    const char* name;
+    bool programFolderWritable;
+    std::optional<std::string> xdgDataHome;
+    std::optional<std::string> home;
+    std::string passwordHome;
+    const char* file;        // nullptr: no place
+    const char* dataFolder;  // "" beside the program
+};
+
+class RecordsLocation : public testing::TestWithParam<LocationCase> {};
+
+TEST_P(RecordsLocation, FollowsTheRule) {
+    const LocationCase& c = GetParam();
+    const auto place = LocateRecords({.programFolder = "/opt/game/",
+                                      .programFolderWritable = c.programFolderWritable,
+                                      .xdgDataHome = c.xdgDataHome,
+                                      .home = c.home,
+                                      .passwordHome = c.passwordHome});
+    if (!c.file) {
+        EXPECT_FALSE(place);
+        return;
+    }
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->file, c.file);
+    EXPECT_EQ(place->dataFolder, c.dataFolder);
+}
+
+const std::optional<std::string> unset;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordsLocation,
+    testing::Values(
+        // A folder the player may write keeps the records beside the program, whatever is set.
+        LocationCase{"WritableFolder", true, "/data", "/home/p", "/home/pw",
+                     "/opt/game/Brindlemoss.ini", ""},
+        LocationCase{"WritableFolderWithoutHome", true, unset, unset, "",
+                     "/opt/game/Brindlemoss.ini", ""},
+        LocationCase{"ReadOnlyFolder", false, unset, "/home/p", "/home/pw",
+                     "/home/p/.local/share/brindlemoss/Brindlemoss.ini",
+                     "/home/p/.local/share/brindlemoss"},
+        LocationCase{"XdgDataHomeSet", false, "/data", "/home/p", "/home/pw",
+                     "/data/brindlemoss/Brindlemoss.ini", "/data/brindlemoss"},
+        LocationCase{"XdgDataHomeWithTrailingSlash", false, "/data/", "/home/p", "",
+                     "/data/brindlemoss/Brindlemoss.ini", "/data/brindlemoss"},
+        // Relative or empty paths are not valid XDG paths: the default takes their place.
+        LocationCase{"XdgDataHomeRelative", false, "data", "/home/p", "/home/pw",
+                     "/home/p/.local/share/brindlemoss/Brindlemoss.ini",
+                     "/home/p/.local/share/brindlemoss"},
+        LocationCase{"XdgDataHomeEmpty", false, "", "/home/p", "/home/pw",
+                     "/home/p/.local/share/brindlemoss/Brindlemoss.ini",
+                     "/home/p/.local/share/brindlemoss"},
+        // Without a usable HOME the password database names the home.
+        LocationCase{"HomeUnset", false, unset, unset, "/home/pw",
+                     "/home/pw/.local/share/brindlemoss/Brindlemoss.ini",
+                     "/home/pw/.local/share/brindlemoss"},
+        LocationCase{"HomeRelative", false, unset, "p", "/home/pw",
+                     "/home/pw/.local/share/brindlemoss/Brindlemoss.ini",
+                     "/home/pw/.local/share/brindlemoss"},
+        LocationCase{"HomeUnsetButXdgSet", false, "/data", unset, "",
+                     "/data/brindlemoss/Brindlemoss.ini", "/data/brindlemoss"},
+        LocationCase{"NoHomeAnywhere", false, unset, unset, "", nullptr, ""}),
+    [](const testing::TestParamInfo<LocationCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace bm
