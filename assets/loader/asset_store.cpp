@@ -38,6 +38,10 @@ Surface LoadAssetPicture(std::string_view fileName) {
     return DecodePng(RequiredBytes(fileName));
 }
 
+RgbaPicture LoadAssetRgba(std::string_view fileName) {
+    return DecodePngRgba(RequiredBytes(fileName));
+}
+
 CursorPicture LoadHandCursor() {
     RgbaPicture picture = DecodePngRgba(RequiredBytes("hand_cursor.png"));
     auto hotSpotText = RequiredBytes("hand_cursor.hotspot");

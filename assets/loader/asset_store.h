@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "loader/png_codec.h"
 #include "platform/raster/surface.h"
 
 namespace bm {
@@ -18,6 +19,9 @@ std::vector<std::string_view> AssetNames();
 // Decodes an embedded PNG picture. A missing or broken picture is a build fault: it throws
 // std::runtime_error rather than showing the player an empty board.
 Surface LoadAssetPicture(std::string_view fileName);
+
+// An embedded PNG picture with its transparency (the window icon); throws as above.
+RgbaPicture LoadAssetRgba(std::string_view fileName);
 
 // The "HAND" pointer: RGBA bytes, row by row, and the pixel that points.
 struct CursorPicture {

@@ -1,9 +1,11 @@
 // brindlemoss: the game. It takes no command line.
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 #include "app/program.h"
 #include "app/records_location.h"
+#include "loader/asset_store.h"
 #include "platform/instance_guard.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/ttf/ttf_font_engine.h"
@@ -24,6 +26,8 @@ int main() {
     try {
         bm::TtfFontEngine fonts;
         bm::SdlBackend backend(fonts);
+        bm::RgbaPicture icon = bm::LoadAssetRgba("brindlemoss-64.png");
+        backend.SetIcon(icon.width, icon.height, std::move(icon.rgba));
         bm::WindowSystem system(backend);
         bm::Program program(system, *recordsFile);
         program.Start();

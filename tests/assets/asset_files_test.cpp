@@ -2,6 +2,7 @@
 // the sound's format and the cursor's hot spot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -35,10 +36,13 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureSize{"swatches.png", 480, 48}, PictureSize{"faces.png", 184, 184},
                     PictureSize{"menu_buttons.png", 330, 54},
                     PictureSize{"title_main.png", 800, 24}, PictureSize{"title_score.png", 400, 24},
-                    PictureSize{"font_emblem.png", 28, 28}, PictureSize{"hand_cursor.png", 32, 32}),
+                    PictureSize{"font_emblem.png", 28, 28}, PictureSize{"hand_cursor.png", 32, 32},
+                    PictureSize{"brindlemoss-64.png", 64, 64}),
     [](const auto& info) {
         std::string name = info.param.name;
-        return name.substr(0, name.find('.'));
+        name = name.substr(0, name.find('.'));
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
     });
 
 bool IsBlack(const Surface& s, int x, int y, int w, int h) {

@@ -14,5 +14,7 @@ void WriteTitleStrips(const std::filesystem::path& folder);
 void WriteFontEmblem(const std::filesystem::path& folder);
 void WriteHandCursor(const std::filesystem::path& folder);
 void WriteBreakSound(const std::filesystem::path& folder);
+// The desktop icons, in the subfolder icons/ (not embedded, but for the icon theme).
+void WriteIcons(const std::filesystem::path& folder);
 
 }  // namespace bm::assetgen

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         using namespace bm::assetgen;
         for (auto write :
              {WriteGlyphSheet, WriteFaceSheet, WriteSwatches, WriteBlockSheets, WriteMenuButtons,
-              WriteTitleStrips, WriteFontEmblem, WriteHandCursor, WriteBreakSound}) {
+              WriteTitleStrips, WriteFontEmblem, WriteHandCursor, WriteBreakSound, WriteIcons}) {
             write(folder);
         }
     } catch (const std::exception& error) {

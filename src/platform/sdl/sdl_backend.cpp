@@ -5,8 +5,11 @@
 #include <stdexcept>
 
 #include "platform/files.h"
+#include "platform/sdl/desktop_scale.h"
 #include "platform/sdl/sdl_sound.h"
+#include "platform/sdl/x11_desktop.h"
 #include "platform/sdl/x11_pointer.h"
+#include "platform/user_folders.h"
 #include "platform/window.h"
 #include "util/cp932.h"
 
@@ -164,9 +167,14 @@ SdlBackend::SdlBackend(const FontEngine& fonts) : fonts_(fonts) {
     // a fifth of a second and some 90 MB more at start, for nothing the game draws.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A scaled window shows each game pixel as a sharp square, so pictures stay exact.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // SDL turns SIGINT and SIGTERM into a quit event, which the window system hands on.
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+    // The X resources are read only when GDK_SCALE does not decide.
+    const auto requested = ScaleOfGdkScale(EnvironmentValue("GDK_SCALE"));
+    scale_ = requested ? *requested : ScaleOfXResources(X11Resources());
     sound_ = std::make_unique<SdlSound>();
 }
 
@@ -183,6 +191,16 @@ SdlBackend::Shown* SdlBackend::Find(const Window& window) {
     return it == shown_.end() ? nullptr : &it->second;
 }
 
+int SdlBackend::ToGame(int screen) const {
+    return screen >= 0 ? screen / scale_ : -((-screen + scale_ - 1) / scale_);
+}
+
+void SdlBackend::SetIcon(int width, int height, std::vector<std::uint8_t> rgba) {
+    iconWidth_ = width;
+    iconHeight_ = height;
+    iconRgba_ = std::move(rgba);
+}
+
 Window* SdlBackend::ByWindowId(std::uint32_t id) {
     for (auto& [window, shown] : shown_)
         if (SDL_GetWindowID(shown.window.get()) == id) return window;
@@ -193,21 +211,33 @@ Window* SdlBackend::ByWindowId(std::uint32_t id) {
 
 void SdlBackend::ShowWindow(Window& window) {
     Shown shown;
-    shown.window.reset(
-        SDL_CreateWindow(ToUtf8(window.Caption()).c_str(), window.Left(), window.Top(),
-                         std::max(1, window.Width()), std::max(1, window.Height()),
-                         SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
-                             (window.ShowInTaskbar() ? 0 : SDL_WINDOW_SKIP_TASKBAR)));
+    shown.window.reset(SDL_CreateWindow(
+        ToUtf8(window.Caption()).c_str(), ToScreen(window.Left()), ToScreen(window.Top()),
+        ToScreen(std::max(1, window.Width())), ToScreen(std::max(1, window.Height())),
+        SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
+            (window.ShowInTaskbar() ? 0 : SDL_WINDOW_SKIP_TASKBAR)));
     if (!shown.window) return;
+    Identify(shown.window.get());
     shown.renderer.reset(SDL_CreateRenderer(shown.window.get(), -1, 0));
     if (!shown.renderer) return;
     SDL_Window* sdlWindow = shown.window.get();
     Shown& stored = shown_[&window] = std::move(shown);
     MakeTexture(window, stored);
     SDL_ShowWindow(sdlWindow);
-    SDL_SetWindowPosition(sdlWindow, window.Left(), window.Top());
+    SDL_SetWindowPosition(sdlWindow, ToScreen(window.Left()), ToScreen(window.Top()));
     FocusWindow(sdlWindow);
     PresentAll(window);
+}
+
+void SdlBackend::Identify(SDL_Window* window) {
+    // The class the launcher entry's StartupWMClass names.
+    SetX11WindowClass(window, "brindlemoss");
+    if (iconRgba_.empty()) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        iconRgba_.data(), iconWidth_, iconHeight_, 32, iconWidth_ * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void SdlBackend::HideWindow(Window& window) {
@@ -241,13 +271,15 @@ void SdlBackend::WindowChanged(Window& window) {
     int width = 0, height = 0, x = 0, y = 0;
     SDL_GetWindowSize(w, &width, &height);
     SDL_GetWindowPosition(w, &x, &y);
-    if (width != window.Width() || height != window.Height()) {
-        SDL_SetWindowSize(w, std::max(1, window.Width()), std::max(1, window.Height()));
+    const int wanted = ToScreen(std::max(1, window.Width()));
+    const int wantedHeight = ToScreen(std::max(1, window.Height()));
+    if (width != wanted || height != wantedHeight) {
+        SDL_SetWindowSize(w, wanted, wantedHeight);
         MakeTexture(window, *shown);
         PresentAll(window);
     }
-    if (x != window.Left() || y != window.Top())
-        SDL_SetWindowPosition(w, window.Left(), window.Top());
+    if (x != ToScreen(window.Left()) || y != ToScreen(window.Top()))
+        SDL_SetWindowPosition(w, ToScreen(window.Left()), ToScreen(window.Top()));
 }
 
 void SdlBackend::Present(Window& window, const Rect& area) {
@@ -273,21 +305,22 @@ SDL_Cursor* SdlBackend::CursorFor(PointerShape shape, const PointerImage* image)
     if (shape == PointerShape::Custom && image) {
         auto& slot = customCursors_[image];
         if (!slot) {
+            // The pointer grows with the windows, pixel for pixel.
             const Surface& pic = image->picture;
-            SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, pic.Width(), pic.Height(), 32,
-                                                               SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(
+                0, ToScreen(pic.Width()), ToScreen(pic.Height()), 32, SDL_PIXELFORMAT_ARGB8888);
             if (!argb) return nullptr;
-            for (int y = 0; y < pic.Height(); ++y) {
+            for (int y = 0; y < argb->h; ++y) {
                 auto* row = reinterpret_cast<std::uint32_t*>(
                     static_cast<std::uint8_t*>(argb->pixels) + y * argb->pitch);
-                for (int x = 0; x < pic.Width(); ++x) {
-                    const Color c = pic.Pixel(x, y);
+                for (int x = 0; x < argb->w; ++x) {
+                    const Color c = pic.Pixel(x / scale_, y / scale_);
                     row[x] = c == image->transparent
                                  ? 0
                                  : 0xFF000000u | (RedOf(c) << 16) | (GreenOf(c) << 8) | BlueOf(c);
                 }
             }
-            slot.reset(SDL_CreateColorCursor(argb, image->hotX, image->hotY));
+            slot.reset(SDL_CreateColorCursor(argb, ToScreen(image->hotX), ToScreen(image->hotY)));
             SDL_FreeSurface(argb);
         }
         return slot.get();
@@ -313,17 +346,15 @@ void SdlBackend::CaptureChanged(bool held) {
 Rect SdlBackend::Desktop() const {
     SDL_Rect bounds{0, 0, 0, 0};
     SDL_GetDisplayBounds(0, &bounds);
-    return {bounds.x, bounds.y, bounds.w, bounds.h};
+    return {ToGame(bounds.x), ToGame(bounds.y), bounds.w / scale_, bounds.h / scale_};
 }
 
 void SdlBackend::QueryPointer(Point& at, int& buttons) {
     // SDL's global mouse state goes stale under synthetic input; the X server knows.
-    if (!shown_.empty() &&
-        QueryX11Pointer(shown_.begin()->second.window.get(), at.x, at.y, buttons))
-        return;
     int x = 0, y = 0;
-    buttons = ButtonsOf(SDL_GetGlobalMouseState(&x, &y));
-    at = {x, y};
+    if (shown_.empty() || !QueryX11Pointer(shown_.begin()->second.window.get(), x, y, buttons))
+        buttons = ButtonsOf(SDL_GetGlobalMouseState(&x, &y));
+    at = {ToGame(x), ToGame(y)};
 }
 
 void SdlBackend::DragWindow(Window& window) {
@@ -415,23 +446,27 @@ void SdlBackend::Translate(const SDL_Event& event, EventSink& sink) {
                 return sink.Deliver(out);
             }
             // A window manager moved it: the framework's desktop position follows.
-            if (event.window.event == SDL_WINDOWEVENT_MOVED &&
-                (event.window.data1 != window->Left() || event.window.data2 != window->Top()))
-                window->Move(event.window.data1, event.window.data2, window->Width(),
-                             window->Height());
+            if (event.window.event == SDL_WINDOWEVENT_MOVED) {
+                const Point at{ToGame(event.window.data1), ToGame(event.window.data2)};
+                if (at.x != window->Left() || at.y != window->Top())
+                    window->Move(at.x, at.y, window->Width(), window->Height());
+            }
             return;
         }
         case SDL_MOUSEMOTION:
-            out = {
-                Kind::PointerMove, ByWindowId(event.motion.windowID), event.motion.x,
-                event.motion.y,    ButtonsOf(event.motion.state),     ShiftOf(SDL_GetModState())};
+            out = {Kind::PointerMove,
+                   ByWindowId(event.motion.windowID),
+                   ToGame(event.motion.x),
+                   ToGame(event.motion.y),
+                   ButtonsOf(event.motion.state),
+                   ShiftOf(SDL_GetModState())};
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             out = {event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
                    ByWindowId(event.button.windowID),
-                   event.button.x,
-                   event.button.y,
+                   ToGame(event.button.x),
+                   ToGame(event.button.y),
                    ButtonOf(event.button.button),
                    ShiftOf(SDL_GetModState())};
             if (out.button == 0) return;

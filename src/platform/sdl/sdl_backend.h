@@ -21,6 +21,10 @@ class SdlSound;
 // The game's backend: one borderless SDL window per shown top-level window, its screen image
 // presented through a streaming texture; SDL's events translated for the window system; the
 // loop blocks in SDL_WaitEvent, so an idle game uses no processor time.
+//
+// On a desktop that asks for scaling (desktop_scale.h) every window is shown `scale` times
+// larger, each pixel of its screen image a square of screen pixels; positions, sizes and pointer
+// coordinates are exchanged with the window system in the game's own pixels all the same.
 class SdlBackend final : public Backend {
   public:
     explicit SdlBackend(const FontEngine& fonts);
@@ -47,6 +51,11 @@ class SdlBackend final : public Backend {
     std::vector<DisplayMode> DisplayModes() override;
     DisplayMode CurrentDisplayMode() override;
 
+    // The icon every window shows in the task bar and the window switcher: RGBA rows.
+    void SetIcon(int width, int height, std::vector<std::uint8_t> rgba);
+    // Screen pixels per game pixel, on each axis.
+    int Scale() const { return scale_; }
+
   private:
     struct Deleter {
         void operator()(SDL_Window* p) const;
@@ -63,6 +72,8 @@ class SdlBackend final : public Backend {
     };
 
     Shown* Find(const Window& window);
+    // Gives a new window the game's class and icon, before it is mapped.
+    void Identify(SDL_Window* window);
     Window* ByWindowId(std::uint32_t id);
     void MakeTexture(Window& window, Shown& shown);
     void PresentAll(Window& window);
@@ -72,6 +83,9 @@ class SdlBackend final : public Backend {
     // The pointer's desktop position and held buttons (our mask), read from the X server.
     void QueryPointer(Point& at, int& buttons);
     SDL_Cursor* CursorFor(PointerShape shape, const PointerImage* image);
+    // Screen pixels to game pixels (rounding down, also left of and above the origin) and back.
+    int ToGame(int screen) const;
+    int ToScreen(int game) const { return game * scale_; }
 
     const FontEngine& fonts_;
     SystemClock clock_;
@@ -80,6 +94,10 @@ class SdlBackend final : public Backend {
     std::map<const PointerImage*, std::unique_ptr<SDL_Cursor, Deleter>> customCursors_;
     SDL_Cursor* currentCursor_ = nullptr;
     std::unique_ptr<SdlSound> sound_;
+    int scale_ = 1;
+    int iconWidth_ = 0;
+    int iconHeight_ = 0;
+    std::vector<std::uint8_t> iconRgba_;
 };
 
 }  // namespace bm

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The game on a high-density desktop (GDK_SCALE=2), under an X server of its own twice the usual
+# size: the window is 1600 x 1200 at twice the centred position, each game pixel a 2 x 2 square,
+# its picture halved equals the headless game's, and a click at screen (2x, 2y) presses game
+# pixel (x, y). It also carries the class the launcher entry names, and an icon.
+#   scaling_test.sh GAME TOOL WORKDIR REPO
+set -euo pipefail
+game=$1 tool=$2 work=$3 repo=$4
+rm -rf "$work"
+mkdir -p "$work/home" "$work/run"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/home SDL_AUDIODRIVER=dummy GDK_SCALE=2
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+source "$repo/scripts/xvfb"
+start_xvfb 2048x1536
+cp "$game" "$work/run/brindlemoss"
+pid=""
+# One trap for everything we started: the game and our X server.
+cleanup() {
+  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+  kill "$XVFB_PID" 2>/dev/null
+  return 0
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- the game said:" >&2
+  cat "$work/game.log" >&2
+  exit 1
+}
+
+"$work/run/brindlemoss" >"$work/game.log" 2>&1 &
+pid=$!
+window=""
+for _ in $(seq 400); do
+  window=$(xdotool search --onlyvisible --name '^Brindlemoss$' 2>/dev/null) || true
+  [[ -n "$window" ]] && break
+  kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed"
+  sleep 0.05
+done
+[[ -n "$window" ]] || fail "no game window"
+sleep 0.3
+
+geometry=$(xdotool getwindowgeometry "$window")
+[[ "$geometry" == *"Position: 224,168 "* && "$geometry" == *"Geometry: 1600x1200"* ]] ||
+  fail "window not 1600x1200 at 224,168: $geometry"
+class=$(xprop -id "$window" WM_CLASS)
+[[ "$class" == 'WM_CLASS(STRING) = "brindlemoss", "brindlemoss"' ]] || fail "class: $class"
+# (into a file: grep -q would end the pipe early and fail it under pipefail)
+xprop -id "$window" _NET_WM_ICON >"$work/icon.txt"
+grep -q 'Icon (64 x 64)' "$work/icon.txt" || fail "no 64 x 64 icon"
+
+# Every game pixel is a 2 x 2 square, and the halved picture is the headless game's.
+same_as_headless() {  # steps...
+  "$tool" play "$work/expected.png" "$@"
+  # Uncompressed intermediates: PNG coding of this size is slow on a loaded machine.
+  import -window root -crop 1600x1200+224+168 +repage "$work/window.miff"
+  convert "$work/window.miff" -sample 50% "$work/halved.miff"
+  convert "$work/halved.miff" -sample 200% "$work/doubled.miff"
+  local blocky differ
+  blocky=$(compare -metric AE "$work/window.miff" "$work/doubled.miff" null: 2>&1 || true)
+  [[ "$blocky" == 0 ]] || fail "$blocky screen pixels differ from their 2 x 2 square"
+  differ=$(compare -metric AE "$work/halved.miff" "$work/expected.png" null: 2>&1 || true)
+  [[ "$differ" == 0 ]] || fail "the halved screen differs from the headless game in $differ pixels"
+}
+same_as_headless
+
+# Game pixel (256, 552) is a 3 of the bottom row: the click at twice it breaks both 3s.
+xdotool mousemove $((224 + 2 * 256)) $((168 + 2 * 552)) click 1
+sleep 0.8
+same_as_headless 256,552
+
+xdotool key Escape
+status=0
+wait "$pid" || status=$?
+pid=""
+[[ $status -eq 0 ]] || fail "the game exited with status $status"
+echo "scaling e2e: all steps passed"
