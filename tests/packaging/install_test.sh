@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks what lands there: the game in games/, the
+# launcher entry, the icons, the metainfo and the manual page where the freedesktop and Debian
+# layouts put them, both validators content, and no developer tool.
+#   install_test.sh BUILD WORKDIR
+set -euo pipefail
+build=$1 work=$2
+rm -rf "$work"
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >"$work.log"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+id=io.github.brindlemoss.Brindlemoss
+expected=(
+  games/brindlemoss
+  share/applications/$id.desktop
+  share/metainfo/$id.metainfo.xml
+  share/man/man6/brindlemoss.6.gz
+  share/doc/brindlemoss/screenshot.png
+  share/icons/hicolor/scalable/apps/$id.svg
+)
+for size in 16 24 32 48 64 128 256; do
+  expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
+done
+(cd "$prefix" && find . -type f | sed 's|^\./||' | sort) >"$work/installed.txt"
+printf '%s\n' "${expected[@]}" | sort >"$work/expected.txt"
+diff -u "$work/expected.txt" "$work/installed.txt" || fail "the installed files differ from the list"
+[[ -x $prefix/games/brindlemoss ]] || fail "the game is not executable"
+
+for size in 16 24 32 48 64 128 256; do
+  got=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png")
+  [[ $got == "${size}x$size" ]] || fail "the $size-pixel icon is $got"
+done
+
+desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/appstream.txt" ||
+  { cat "$work/appstream.txt" >&2; fail "appstreamcli validate"; }
+grep -qx 'StartupWMClass=brindlemoss' "$prefix/share/applications/$id.desktop" ||
+  fail "the launcher does not name the window's class"
+
+# The manual page renders without a warning (an unknown macro, a character no font has).
+warnings=$(zcat "$prefix/share/man/man6/brindlemoss.6.gz" | groff -man -ww -z 2>&1)
+[[ -z $warnings ]] || fail "the manual page: $warnings"
+echo "install: all checks passed"

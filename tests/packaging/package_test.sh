@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Builds the Debian package, checks its dependencies and files, unpacks it into a scratch root
+# (dpkg-deb -x) and plays the installed copy as a player who may not write beside it: as nobody
+# when we are root, else with the unpacked tree made read-only. The game starts, Escape writes the
+# records into that player's data folder (made 0700) and nothing beside the program; a data
+# folder that cannot be made fails the save as any failed save does, and still leaves the
+# program's folder alone.
+#   package_test.sh BUILD REPO
+set -euo pipefail
+build=$1 repo=$2
+export SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+# A scratch folder every user may enter: the player below is not us.
+work=$(mktemp -d /tmp/bm-package-XXXXXX)
+chmod 755 "$work"
+source "$repo/scripts/xvfb"
+start_xvfb
+pid=""
+cleanup() {
+  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+  kill "$XVFB_PID" 2>/dev/null
+  chmod -R u+w "$work" 2>/dev/null
+  rm -rf "$work"
+  return 0
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -f $work/game.log ]] && { echo "--- the game said:" >&2; cat "$work/game.log" >&2; }
+  exit 1
+}
+
+cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack"; }
+deb=$(echo "$work"/out/brindlemoss_*.deb)
+[[ -f $deb ]] || fail "no package in $work/out"
+
+# Every library the game links comes from a package it depends on; so do the fonts.
+depends=$(dpkg-deb -f "$deb" Depends)
+needs=(fonts-ipafont-gothic fonts-ipafont-mincho)
+dpkg-deb -x "$deb" "$work/root"
+game=$work/root/usr/games/brindlemoss
+[[ -x $game ]] || fail "no /usr/games/brindlemoss in the package"
+ldd "$game" >"$work/ldd.txt"
+while read -r library; do
+  path=$(awk -v l="$library" '$1 == l { print $3 }' "$work/ldd.txt")
+  [[ -n $path ]] || fail "ldd does not resolve $library"
+  owner=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null || dpkg -S "$path") || fail "no package has $path"
+  needs+=("${owner%%:*}")
+done < <(objdump -p "$game" | awk '$1 == "NEEDED" { print $2 }')
+for package in "${needs[@]}"; do
+  [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
+    fail "Depends lacks $package: $depends"
+done
+dpkg-deb -c "$deb" | grep -q 'brindlemoss-tool' && fail "the developer tool is in the package"
+
+id=io.github.brindlemoss.Brindlemoss
+desktop-file-validate "$work/root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$work/root/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
+  fail "appstreamcli validate"
+
+# The player: nobody with a home of their own, or ourselves before a read-only installed tree.
+home=$work/home
+mkdir -p "$home" "$work/run"
+if [[ $(id -u) -eq 0 ]]; then
+  chown nobody "$home" "$work/run"
+  as_player=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups --)
+else
+  as_player=()
+fi
+chmod -R a-w "$work/root"
+# A records file beside the program that the game must neither read nor touch.
+beside=$work/root/usr/games/Brindlemoss.ini
+chmod u+w "$work/root/usr/games"
+printf '7,9,1,1,55,,\r\n' >"$beside"
+chmod a-w "$work/root/usr/games"
+before=$(sha256sum <"$beside")
+
+play() {  # expected-status environment...
+  local expected=$1
+  shift
+  env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy ASAN_OPTIONS="$ASAN_OPTIONS" \
+    XDG_RUNTIME_DIR="$work/run" "$@" "${as_player[@]}" "$game" >"$work/game.log" 2>&1 &
+  pid=$!
+  local window=""
+  for _ in $(seq 400); do
+    window=$(xdotool search --onlyvisible --name '^Brindlemoss$' 2>/dev/null) || true
+    [[ -n "$window" ]] && break
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed"
+    sleep 0.05
+  done
+  [[ -n "$window" ]] || fail "no game window"
+  sleep 0.3
+  # Escape again while the game lives: a failed save may ask whether to try again (No).
+  local status=""
+  for _ in $(seq 40); do
+    xdotool key Escape
+    sleep 0.25
+    kill -0 "$pid" 2>/dev/null || break
+  done
+  status=0
+  wait "$pid" || status=$?
+  pid=""
+  [[ $status -eq $expected ]] || fail "the game exited with $status, not $expected"
+  [[ $(sha256sum <"$beside") == "$before" ]] || fail "the file beside the program changed"
+}
+
+play 0 HOME="$home"
+records=$home/.local/share/brindlemoss/Brindlemoss.ini
+[[ -f $records ]] || fail "no records in the player's data folder"
+[[ $(wc -l <"$records") -eq 500 ]] || fail "the records have $(wc -l <"$records") lines"
+grep -q '^7,0,0,0,0,,' "$records" || fail "the records were read from beside the program"
+[[ $(stat -c %a "$home/.local/share/brindlemoss") == 700 ]] || fail "the data folder is not 0700"
+[[ $(stat -c %a "$home/.local") == 700 ]] || fail "the made parent is not 0700"
+
+# XDG_DATA_HOME naming a file: the save fails with a message and status 1.
+touch "$home/not-a-folder"
+[[ $(id -u) -eq 0 ]] && chown nobody "$home/not-a-folder"
+play 1 HOME="$home" XDG_DATA_HOME="$home/not-a-folder"
+grep -q 'records' "$work/game.log" || fail "no word on the failed save"
+echo "package: all checks passed"
