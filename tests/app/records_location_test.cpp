@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace bm {
@@ -17,6 +18,10 @@ struct LocationCase {
     const char* file;        // nullptr: no place
     const char* dataFolder;  // "" beside the program
 };
+
+void PrintTo(const LocationCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RecordsLocation : public testing::TestWithParam<LocationCase> {};
 
