@@ -1,34 +1,121 @@
 #!/usr/bin/env bash
-# Run by hand: starts the game under an Xvfb of our own and reports the time from process start
-# until its window is on the screen (level 1 is drawn before the window is shown), the processor
-# time it uses over 10 s idle (goal: 0 ticks) and its peak memory (goal: under 40 MB).
-#   bench/measure_game.sh [BUILD_FOLDER]
+# Run by hand: measures the game's start as the player sees it, side by side with a bare SDL window
+# (bench/bare_sdl_window: borderless, software framebuffer, one drawn frame), under an Xvfb of our
+# own. The two programs start in turns, each from a fresh folder and home; frame_watch reads the
+# window's pixels back on every X damage and reports, from process start:
+#   mapped    the window appears;
+#   finished  the first frame on the screen whose board region (the whole window for the bare
+#             one) is the finished picture;
+#   other     how long the window showed anything else there after it appeared (a black flash).
+# Medians over the runs, the ratio of the finished times, peak memory (VmHWM) after start and
+# after one move, and the processor time the game uses over 10 s idle (goal: 0 ticks).
+#   bench/measure_game.sh [--runs N] [--smoke] [BUILD_FOLDER]
+# --smoke: two runs, no idle measurement, no goals checked (CI checks only that it works).
+# The measurement runs at a raised priority when allowed (root), so that other work on the machine
+# disturbs both programs less; both get the same.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$repo/build}
+runs=8
+smoke=0
+build=$repo/build
+while [[ $# -gt 0 ]]; do
+  case $1 in
+    --runs) runs=$2; shift 2 ;;
+    --smoke) smoke=1; runs=2; shift ;;
+    *) build=$1; shift ;;
+  esac
+done
 game=$build/src/app/brindlemoss
-[[ -x "$game" ]] || { echo "build $game first" >&2; exit 1; }
+watch=$build/bench/frame_watch
+bare=$build/bench/bare_sdl_window
+for program in "$game" "$watch" "$bare"; do
+  [[ -x "$program" ]] || { echo "build $program first" >&2; exit 1; }
+done
+
+renice -n -10 $$ >/dev/null 2>&1 || true
 work=$(mktemp -d)
-export HOME=$work XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work SDL_AUDIODRIVER=dummy
+export SDL_AUDIODRIVER=dummy
 source "$repo/scripts/xvfb"
 start_xvfb
-cp "$game" "$work/brindlemoss"
-trap 'kill "$pid" 2>/dev/null; kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
+watcher=""
+cleanup() {
+  [[ -n "$watcher" ]] && kill "$watcher" 2>/dev/null
+  kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
+board_region=16,48,768,528  # the board surface inside the main window
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }  # user + system, in clock ticks
+hwm() { awk '/VmHWM/ {print $2}' "/proc/$1/status"; }  # kB
+field() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p" "$2"; }
+median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
-start=$(date +%s%N)
-"$work/brindlemoss" &
-pid=$!
-until xdotool search --onlyvisible --name '^Brindlemoss$' >/dev/null 2>&1; do sleep 0.002; done
-shown=$(date +%s%N)
-echo "start-up to level 1 on the screen: $(( (shown - start) / 1000000 )) ms"
+# Starts PROGRAM under frame_watch in a fresh folder and home; leaves the watcher's report in
+# $report and its process in $watcher.
+start_watched() {
+  local region=$1 program=$2 run=$3
+  local dir=$work/$run
+  mkdir -p "$dir/home"
+  report=$dir/report
+  cp "$program" "$dir/"
+  xdotool mousemove 0 0  # keep the pointer off the board: no hover frame
+  HOME=$dir/home XDG_CACHE_HOME=$dir/home/cache XDG_RUNTIME_DIR=$dir/home \
+    "$watch" --region "$region" -- "$dir/$(basename "$program")" >"$report" 2>"$dir/log" &
+  watcher=$!
+  until grep -qs '^pid=' "$report"; do
+    kill -0 "$watcher" 2>/dev/null || { echo "the watched program ended early" >&2; cat "$dir/log" >&2; exit 1; }
+    sleep 0.01
+  done
+  if ! grep -q finished= "$report"; then
+    echo "no settled window: $(cat "$report")" >&2
+    exit 1
+  fi
+}
 
-sleep 1
-before=$(ticks $pid)
-sleep 10
-after=$(ticks $pid)
-echo "processor time over 10 s idle: $((after - before)) ticks"
-echo "peak memory: $(awk '/VmHWM/ {print $2, $3}' "/proc/$pid/status")"
-xdotool key Escape
-wait "$pid" || true
+# Both programs take SIGTERM as a close request.
+stop_watched() {
+  kill -TERM "$(field pid "$report")" 2>/dev/null || true
+  wait "$watcher" || true
+  watcher=""
+}
+
+: >"$work/game" ; : >"$work/bare"
+for run in $(seq "$runs"); do
+  start_watched "$board_region" "$game" "game$run"
+  pid=$(field pid "$report")
+  start_hwm=$(hwm "$pid")
+  # One move: the two 3s of level 1's bottom row break, the blocks above fall.
+  xdotool mousemove --window "$(field window "$report")" 256 552 click 1
+  sleep 1.5
+  echo "$(field mapped "$report") $(field finished "$report") $(field other "$report") $start_hwm $(hwm "$pid")" >>"$work/game"
+  if [[ $smoke -eq 0 && $run -eq $runs ]]; then
+    sleep 3  # the sound device closes after three quiet seconds
+    before=$(ticks "$pid"); sleep 10; after=$(ticks "$pid")
+    idle=$((after - before))
+  fi
+  stop_watched
+
+  start_watched 0,0,0,0 "$bare" "bare$run"
+  echo "$(field mapped "$report") $(field finished "$report") $(field other "$report") $(hwm "$(field pid "$report")")" >>"$work/bare"
+  stop_watched
+done
+
+column() { awk -v c="$1" '{print $c}' "$2" | median; }
+game_finished=$(column 2 "$work/game")
+bare_finished=$(column 2 "$work/bare")
+ratio=$(awk -v g="$game_finished" -v b="$bare_finished" 'BEGIN {printf "%.2f", g / b}')
+max_other=$(awk 'BEGIN {m = 0} $3 > m {m = $3} END {print m}' "$work/game")
+printf 'medians of %d interleaved runs, ms from process start:\n' "$runs"
+printf '  %-22s mapped %7.1f  finished %7.1f  other %5.1f  VmHWM %6.1f MB\n' \
+  "bare SDL window" "$(column 1 "$work/bare")" "$bare_finished" "$(column 3 "$work/bare")" \
+  "$(column 4 "$work/bare" | awk '{print $1 / 1024}')"
+printf '  %-22s mapped %7.1f  finished %7.1f  other %5.1f  VmHWM %6.1f MB (start), %.1f MB (after one move)\n' \
+  "game (board region)" "$(column 1 "$work/game")" "$game_finished" "$(column 3 "$work/game")" \
+  "$(column 4 "$work/game" | awk '{print $1 / 1024}')" "$(column 5 "$work/game" | awk '{print $1 / 1024}')"
+echo "game / bare, start to finished frame: $ratio (goal: at most 1.3)"
+echo "game: longest time showing anything but the finished board after mapping: $max_other ms (goal: 0)"
+echo "game: peak memory after one move, worst run: $(awk 'BEGIN {m = 0} $5 > m {m = $5} END {printf "%.1f", m / 1024}' "$work/game") MB (goal: under 20)"
+[[ -n "${idle:-}" ]] && echo "game: processor time over 10 s idle: $idle ticks (goal: 0)"
+exit 0

@@ -1,0 +1,269 @@
+// frame_watch: starts a program and watches what its first window shows on the X display, as a
+// player would see it. Every time the X server reports damage to the window (and every few
+// milliseconds besides) it reads the window's pixels back; once they have stopped changing, the
+// last picture is the finished one.
+//
+//   frame_watch [--region X,Y,W,H] [--settle MS] [--poll MS] [--timeout MS] -- PROGRAM [ARGS...]
+//
+// Prints one line once the window has settled, times in ms from process start:
+//   pid=P window=W mapped=T finished=T other=T changes=N
+// mapped: the window appeared; finished: the first picture on the screen whose region equals the
+// finished one; other: how long, after mapping, the window showed anything else in that region.
+// Then it waits for the program and exits with its status.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <X11/extensions/Xdamage.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Options {
+    int x = 0, y = 0, width = 0, height = 0;  // 0 x 0: the whole window
+    double settleMs = 500;
+    double pollMs = 5;
+    double timeoutMs = 20000;
+    char** command = nullptr;
+};
+
+struct Frame {
+    double ms;
+    std::uint64_t hash;
+};
+
+double NowMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+[[noreturn]] void Usage() {
+    std::fprintf(stderr,
+                 "usage: frame_watch [--region X,Y,W,H] [--settle MS] [--poll MS] "
+                 "[--timeout MS] -- PROGRAM [ARGS...]\n");
+    std::exit(2);
+}
+
+Options Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--") {
+            if (i + 1 >= argc) Usage();
+            o.command = argv + i + 1;
+            return o;
+        }
+        if (i + 1 >= argc) Usage();
+        const char* value = argv[++i];
+        if (arg == "--region") {
+            if (std::sscanf(value, "%d,%d,%d,%d", &o.x, &o.y, &o.width, &o.height) != 4) Usage();
+        } else if (arg == "--settle") {
+            o.settleMs = std::atof(value);
+        } else if (arg == "--poll") {
+            o.pollMs = std::atof(value);
+        } else if (arg == "--timeout") {
+            o.timeoutMs = std::atof(value);
+        } else {
+            Usage();
+        }
+    }
+    Usage();
+}
+
+// A window can vanish between an event and the read-back: such a read simply fails.
+int IgnoreXErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+std::uint64_t Fnv1a(const char* data, std::size_t size) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::size_t i = 0; i < size; ++i) {
+        h ^= static_cast<unsigned char>(data[i]);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// The read-back goes through shared memory: a picture of the board is 1.6 MB, too much to pull
+// through the X connection every few milliseconds on a busy machine.
+class SharedImage {
+  public:
+    SharedImage(Display* display, int width, int height) : display_(display) {
+        const int screen = DefaultScreen(display);
+        image_ =
+            XShmCreateImage(display, DefaultVisual(display, screen), DefaultDepth(display, screen),
+                            ZPixmap, nullptr, &info_, width, height);
+        if (!image_) return;
+        info_.shmid =
+            shmget(IPC_PRIVATE, static_cast<std::size_t>(image_->bytes_per_line) * image_->height,
+                   IPC_CREAT | 0600);
+        if (info_.shmid < 0) return;
+        info_.shmaddr = image_->data = static_cast<char*>(shmat(info_.shmid, nullptr, 0));
+        info_.readOnly = False;
+        attached_ = XShmAttach(display, &info_);
+        XSync(display, False);
+        // Removed now, freed when both sides have detached.
+        shmctl(info_.shmid, IPC_RMID, nullptr);
+    }
+    ~SharedImage() {
+        if (attached_) XShmDetach(display_, &info_);
+        if (info_.shmaddr) shmdt(info_.shmaddr);
+        if (image_) {
+            image_->data = nullptr;
+            XDestroyImage(image_);
+        }
+    }
+    SharedImage(const SharedImage&) = delete;
+    SharedImage& operator=(const SharedImage&) = delete;
+
+    // The hash of the window's pixels at (x, y); nullopt when the read failed.
+    std::optional<std::uint64_t> Read(::Window window, int x, int y) {
+        if (!attached_ || !XShmGetImage(display_, window, image_, x, y, AllPlanes))
+            return std::nullopt;
+        return Fnv1a(image_->data,
+                     static_cast<std::size_t>(image_->bytes_per_line) * image_->height);
+    }
+
+  private:
+    Display* display_;
+    XShmSegmentInfo info_{};
+    XImage* image_ = nullptr;
+    bool attached_ = false;
+};
+
+class Watcher {
+  public:
+    Watcher(Display* display, const Options& options) : display_(display), options_(options) {}
+
+    // Runs until the window's picture has not changed for the settle time; false on time-out
+    // or when the program ended first.
+    bool Watch(pid_t child, double startMs) {
+        int damageEvent = 0, damageError = 0;
+        XDamageQueryExtension(display_, &damageEvent, &damageError);
+        pollfd fd{ConnectionNumber(display_), POLLIN, 0};
+        while (true) {
+            const double now = NowMs() - startMs;
+            if (now > options_.timeoutMs) return false;
+            if (window_ && !frames_.empty() && now - frames_.back().ms >= options_.settleMs)
+                return true;
+            if (!window_ && waitpid(child, nullptr, WNOHANG) == child) return false;
+            bool dirty = false;
+            while (XPending(display_)) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                // The read-back is set up when the window is created, ready for its mapping.
+                if (event.type == CreateNotify && !image_ &&
+                    !event.xcreatewindow.override_redirect) {
+                    const XCreateWindowEvent& created = event.xcreatewindow;
+                    created_ = created.window;
+                    image_ = std::make_unique<SharedImage>(
+                        display_, options_.width ? options_.width : created.width,
+                        options_.height ? options_.height : created.height);
+                } else if (event.type == MapNotify && !window_ && event.xmap.window == created_) {
+                    window_ = created_;
+                    mappedMs_ = NowMs() - startMs;
+                    XDamageCreate(display_, window_, XDamageReportNonEmpty);
+                    dirty = true;
+                } else if (window_ && event.type == damageEvent + XDamageNotify) {
+                    XDamageSubtract(display_, reinterpret_cast<XDamageNotifyEvent&>(event).damage,
+                                    None, None);
+                    dirty = true;
+                }
+            }
+            if (window_ && (dirty || NowMs() - lastGrabMs_ >= options_.pollMs)) Grab(startMs);
+            poll(&fd, 1, window_ ? static_cast<int>(options_.pollMs) + 1 : 20);
+        }
+    }
+
+    void Report(pid_t child) const {
+        const std::uint64_t finished = frames_.back().hash;
+        double firstFinished = -1, other = 0;
+        for (std::size_t i = 0; i < frames_.size(); ++i) {
+            if (frames_[i].hash == finished) {
+                if (firstFinished < 0) firstFinished = frames_[i].ms;
+            } else if (i + 1 < frames_.size()) {
+                other += frames_[i + 1].ms - frames_[i].ms;
+            }
+        }
+        std::printf("pid=%d window=%lu mapped=%.1f finished=%.1f other=%.1f changes=%zu\n",
+                    static_cast<int>(child), window_, mappedMs_, firstFinished, other,
+                    frames_.size());
+        std::fflush(stdout);
+    }
+
+  private:
+    // Reads the region back and keeps it when it differs from the last picture.
+    void Grab(double startMs) {
+        lastGrabMs_ = NowMs();
+        const std::optional<std::uint64_t> hash = image_->Read(window_, options_.x, options_.y);
+        const double ms = NowMs() - startMs;
+        if (!hash) return;
+        if (frames_.empty() || frames_.back().hash != *hash) frames_.push_back({ms, *hash});
+    }
+
+    Display* display_;
+    const Options& options_;
+    ::Window created_ = 0;
+    ::Window window_ = 0;
+    double mappedMs_ = 0;
+    std::unique_ptr<SharedImage> image_;
+    double lastGrabMs_ = 0;
+    std::vector<Frame> frames_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = Parse(argc, argv);
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "frame_watch: no X display\n");
+        return 2;
+    }
+    int damageEvent = 0, damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "frame_watch: the X server has no DAMAGE extension\n");
+        return 2;
+    }
+    XSetErrorHandler(IgnoreXErrors);
+    fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
+    // Top-level windows are the root's children: their mapping is reported here.
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+
+    const double startMs = NowMs();
+    const pid_t child = fork();
+    if (child < 0) return 2;
+    if (child == 0) {
+        execvp(options.command[0], options.command);
+        std::perror("frame_watch: exec");
+        _exit(127);
+    }
+    {
+        Watcher watcher(display, options);
+        if (watcher.Watch(child, startMs))
+            watcher.Report(child);
+        else
+            std::printf("pid=%d no settled window\n", static_cast<int>(child));
+        std::fflush(stdout);
+    }
+    XCloseDisplay(display);
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return 2;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
