@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -28,27 +29,45 @@ void Check(int ok, png_image* image, const char* what) {
 
 }  // namespace
 
-RgbaPicture DecodePngRgba(std::span<const std::uint8_t> png) {
+namespace {
+
+// Decodes the picture as RGBA bytes into memory given by make(width, height).
+template <typename Make>
+void DecodeRgbaInto(std::span<const std::uint8_t> png, Make make) {
     PngImage image;
     Check(png_image_begin_read_from_memory(image.get(), png.data(), png.size()), image.get(),
           "cannot read PNG");
     image->format = PNG_FORMAT_RGBA;
-    RgbaPicture picture;
-    picture.width = static_cast<int>(image->width);
-    picture.height = static_cast<int>(image->height);
-    picture.rgba.resize(PNG_IMAGE_SIZE(*image.get()));
-    Check(png_image_finish_read(image.get(), nullptr, picture.rgba.data(), 0, nullptr), image.get(),
+    void* pixels = make(static_cast<int>(image->width), static_cast<int>(image->height));
+    Check(png_image_finish_read(image.get(), nullptr, pixels, 0, nullptr), image.get(),
           "cannot decode PNG");
+}
+
+}  // namespace
+
+RgbaPicture DecodePngRgba(std::span<const std::uint8_t> png) {
+    RgbaPicture picture;
+    DecodeRgbaInto(png, [&picture](int width, int height) {
+        picture.width = width;
+        picture.height = height;
+        picture.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+        return picture.rgba.data();
+    });
     return picture;
 }
 
 Surface DecodePng(std::span<const std::uint8_t> png) {
-    const RgbaPicture picture = DecodePngRgba(png);
-    Surface surface(picture.width, picture.height);
-    const std::uint8_t* p = picture.rgba.data();
-    for (int y = 0; y < picture.height; ++y) {
+    static_assert(std::endian::native == std::endian::little);
+    // Decoded straight into the surface: R, G, B, A bytes are 0xAABBGGRR on this little-endian
+    // layout, so only the alpha byte has to go. No second copy of a 6.5 MB sheet.
+    Surface surface;
+    DecodeRgbaInto(png, [&surface](int width, int height) {
+        surface = Surface(width, height);
+        return static_cast<void*>(surface.Row(0));
+    });
+    for (int y = 0; y < surface.Height(); ++y) {
         std::uint32_t* row = surface.Row(y);
-        for (int x = 0; x < picture.width; ++x, p += 4) row[x] = Rgb(p[0], p[1], p[2]);
+        for (int x = 0; x < surface.Width(); ++x) row[x] &= 0x00FFFFFFu;
     }
     return surface;
 }

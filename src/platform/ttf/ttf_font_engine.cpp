@@ -71,18 +71,31 @@ void TtfFontEngine::TtfCloser::operator()(TTF_Font* font) const {
     TTF_CloseFont(font);
 }
 
-TtfFontEngine::TtfFontEngine() : config_(FcInitLoadConfigAndFonts()) {
-    if (!config_) throw std::runtime_error("fontconfig: no configuration");
-    const std::string aliases = AliasConfig();
-    FcConfigParseAndLoadFromMemory(config_, reinterpret_cast<const FcChar8*>(aliases.c_str()),
-                                   FcTrue);
-    if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
-}
+// Fontconfig reads its configuration and caches, and SDL_ttf starts FreeType, only when text is
+// first measured or drawn: the game's first screen needs neither.
+TtfFontEngine::TtfFontEngine() = default;
 
 TtfFontEngine::~TtfFontEngine() {
     fonts_.clear();
-    TTF_Quit();
-    FcConfigDestroy(config_);
+    if (ttfStarted_) TTF_Quit();
+    if (config_) FcConfigDestroy(config_);
+}
+
+FcConfig* TtfFontEngine::Config() const {
+    if (!config_) {
+        config_ = FcInitLoadConfigAndFonts();
+        if (!config_) throw std::runtime_error("fontconfig: no configuration");
+        const std::string aliases = AliasConfig();
+        FcConfigParseAndLoadFromMemory(config_, reinterpret_cast<const FcChar8*>(aliases.c_str()),
+                                       FcTrue);
+    }
+    return config_;
+}
+
+void TtfFontEngine::StartTtf() const {
+    if (ttfStarted_) return;
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+    ttfStarted_ = true;
 }
 
 bool TtfFontEngine::HasFace(std::u16string_view face) const {
@@ -94,7 +107,7 @@ bool TtfFontEngine::HasFace(std::u16string_view face) const {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* found = FcFontList(config_, pattern, objects);
+    FcFontSet* found = FcFontList(Config(), pattern, objects);
     const bool has = found && found->nfont > 0;
     if (found) FcFontSetDestroy(found);
     FcObjectSetDestroy(objects);
@@ -110,10 +123,10 @@ const TtfFontEngine::Face& TtfFontEngine::Resolve(const FontAttributes& font) co
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, font.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, font.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcConfigSubstitute(config_, pattern, FcMatchPattern);
+    FcConfigSubstitute(Config(), pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config_, pattern, &result);
+    FcPattern* match = FcFontMatch(Config(), pattern, &result);
     Face face;
     if (match) {
         FcChar8* file = nullptr;
@@ -144,6 +157,7 @@ TTF_Font* TtfFontEngine::Open(const FontAttributes& font) const {
                       (font.italic && !face.hasItalic ? TTF_STYLE_ITALIC : 0);
     auto& slot = fonts_[{face.file, face.index, pixels, style}];
     if (!slot) {
+        StartTtf();
         slot.reset(TTF_OpenFontIndexDPI(face.file.c_str(), pixels, face.index, 72, 72));
         if (slot) TTF_SetFontStyle(slot.get(), style);
     }

@@ -44,7 +44,11 @@ class TtfFontEngine final : public FontEngine {
     const Face& Resolve(const FontAttributes& font) const;
     TTF_Font* Open(const FontAttributes& font) const;
 
-    FcConfig* config_;
+    FcConfig* Config() const;
+    void StartTtf() const;
+
+    mutable FcConfig* config_ = nullptr;
+    mutable bool ttfStarted_ = false;
     mutable std::map<Key, Face> faces_;
     mutable std::map<std::tuple<std::string, int, int, int>, std::unique_ptr<TTF_Font, TtfCloser>>
         fonts_;
