@@ -8,6 +8,7 @@
 #include "platform/sdl/desktop_scale.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/x11_desktop.h"
+#include "platform/sdl/x11_first_frame.h"
 #include "platform/sdl/x11_pointer.h"
 #include "platform/user_folders.h"
 #include "platform/window.h"
@@ -223,7 +224,11 @@ void SdlBackend::ShowWindow(Window& window) {
     SDL_Window* sdlWindow = shown.window.get();
     Shown& stored = shown_[&window] = std::move(shown);
     MakeTexture(window, stored);
+    // The window is drawn before it is shown: the X server paints that frame as it maps the
+    // window, so the player never sees it empty or black; the present then takes over.
+    PaintWhenMapped(sdlWindow, window.Screen(), scale_);
     SDL_ShowWindow(sdlWindow);
+    StopPaintingWhenMapped(sdlWindow);
     SDL_SetWindowPosition(sdlWindow, ToScreen(window.Left()), ToScreen(window.Top()));
     FocusWindow(sdlWindow);
     PresentAll(window);
