@@ -63,7 +63,7 @@ std::shared_ptr<const std::vector<std::uint8_t>> WaveResource(std::string_view n
 
 }  // namespace
 
-frmMain::frmMain(WindowSystem& system, GameState& state, frmPic& pictures,
+frmMain::frmMain(WindowSystem& system, GameState& state, PictureStores& pictures,
                  std::filesystem::path recordsFile)
     : Window(system, {0, 0, 800, 600}, kBlack),
       PicMain(*this, {16, 48, 768, 528}, kBlack),

@@ -9,7 +9,7 @@
 #include "controls/button/ucbutton.h"
 #include "game/board.h"
 #include "game/game_state.h"
-#include "graphics/frm_pic.h"
+#include "graphics/picture_stores.h"
 #include "platform/control_array.h"
 #include "platform/controls.h"
 #include "platform/window.h"
@@ -26,7 +26,7 @@ class frmMain : public Window {
     // The menu actions, by button index.
     enum Action : int { kRecords = 0, kPrevious = 1, kRestart = 2, kNext = 3, kExit = 4 };
 
-    frmMain(WindowSystem& system, GameState& state, frmPic& pictures,
+    frmMain(WindowSystem& system, GameState& state, PictureStores& pictures,
             std::filesystem::path recordsFile);
 
     // The load event: lays the window out, configures the buttons and builds level 1.
@@ -70,7 +70,7 @@ class frmMain : public Window {
     const Surface& Sheet() const { return pictures_.PicBlock(state_.BlockSet); }
 
     GameState& state_;
-    frmPic& pictures_;
+    PictureStores& pictures_;
     std::filesystem::path recordsFile_;
     PacedWait wait_;
     std::shared_ptr<const std::vector<std::uint8_t>> chuo_;

@@ -15,12 +15,14 @@ Program::~Program() {
 }
 
 void Program::Start() {
-    pictures_ = std::make_unique<frmPic>();
+    // Loaded and never shown: its load lists the display modes.
+    pictures_ = std::make_unique<frmPic>(system_);
+    pictures_->Form_Load();
     state_.MaxColumn = 7;
     state_.MaxRow = 10;
     state_.BonusLevelCount = LoadRecords(recordsFile_, state_.RecordTable);
-    pictures_->myMakeFade(state_.BlockSet);
-    main_ = std::make_unique<frmMain>(system_, state_, *pictures_, recordsFile_);
+    pictures_->Stores().myMakeFade(state_.BlockSet);
+    main_ = std::make_unique<frmMain>(system_, state_, pictures_->Stores(), recordsFile_);
     // A close request from the desktop leaves like the exit button, so the records are saved.
     system_.QuitRequested.Connect([this] { main_->UcBtnClose_Click(frmMain::kExit); });
     main_->Load();

@@ -12,7 +12,7 @@ namespace bm {
 class frmMain;
 
 // The program's start-up and its state for the whole run: the shared game state with the
-// records, the hidden picture store and the main window.
+// records, the hidden picture window and the main window.
 class Program {
   public:
     Program(WindowSystem& system, std::filesystem::path recordsFile);
@@ -27,6 +27,7 @@ class Program {
 
     GameState& State() { return state_; }
     frmMain& MainWindow() { return *main_; }
+    frmPic& PictureWindow() { return *pictures_; }
     const std::filesystem::path& RecordsFile() const { return recordsFile_; }
 
   private:

@@ -28,7 +28,7 @@ void DrawBoard(Surface& board, const GameState& state, const Surface& sheet) {
     }
 }
 
-void MarkDoomedCells(Surface& board, const GameState& state, const frmPic& pictures,
+void MarkDoomedCells(Surface& board, const GameState& state, const PictureStores& pictures,
                      const std::vector<Cell>& cells) {
     for (const Cell& cell : cells) {
         const int value = state.Board.At(cell.row, cell.column);

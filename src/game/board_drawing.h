@@ -5,7 +5,7 @@
 #include "game/board.h"
 #include "game/cheer_words.h"
 #include "game/game_state.h"
-#include "graphics/frm_pic.h"
+#include "graphics/picture_stores.h"
 #include "platform/raster/surface.h"
 #include "text/uc_font.h"
 
@@ -34,7 +34,7 @@ void DrawStripFrame(Surface& target, const GameState& state, const Surface& stri
 void DrawBoard(Surface& board, const GameState& state, const Surface& sheet);
 
 // The blocks that prove a lost position, each in the first frame of its break strip.
-void MarkDoomedCells(Surface& board, const GameState& state, const frmPic& pictures,
+void MarkDoomedCells(Surface& board, const GameState& state, const PictureStores& pictures,
                      const std::vector<Cell>& cells);
 
 // "手づまり" in red over the board.

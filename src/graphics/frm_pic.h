@@ -1,49 +1,42 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <vector>
 
-#include "platform/raster/surface.h"
+#include "graphics/display_mode_panel.h"
+#include "graphics/picture_stores.h"
+#include "platform/window.h"
 
 namespace bm {
 
-// The hidden picture store: the three block sheets, the menu-button sheet and the break strips
-// built from the sheet in use. Cells are 96 x 48: value v in state s lies at (96 v, 48 s).
-class frmPic {
+// The hidden picture window: the image stores the board and the menu buttons are drawn from,
+// and the display-mode panel. The game loads it at start and never shows it, nor calls the
+// panel's mode changes; they work all the same for whoever does.
+class frmPic : public Window {
   public:
-    static constexpr int kCellWidth = 96;
-    static constexpr int kCellHeight = 48;
-    static constexpr int kStrips = 12;
-    static constexpr int kFadeSteps = 10;
+    // Sized to hold the panel with a margin around it.
+    static constexpr Rect kBounds = {
+        0, 0, DisplayModePanel::kFrameBounds.left + DisplayModePanel::kFrameBounds.width + 8,
+        DisplayModePanel::kFrameBounds.top + DisplayModePanel::kFrameBounds.height + 8};
 
-    // Loads the sheets from the embedded assets.
-    frmPic();
-    // The same with given sheets (tests use hand-made ones).
-    frmPic(std::array<Surface, 3> blockSheets, Surface menuButtons);
+    // Loads the stores' sheets from the embedded assets.
+    explicit frmPic(WindowSystem& system);
+    // The same with given stores (tests use hand-made ones).
+    frmPic(WindowSystem& system, PictureStores stores);
 
-    const Surface& PicBlock(int set) const { return PicBlock_.at(set); }
-    const Surface& PicEnd() const { return PicEnd_; }
-    // Strip v (0 to 11): 12 frames of 96 x 48 once built. Only strip 0 exists before the first
-    // build.
-    const Surface& PicFade(int v) const { return PicFade_.at(v); }
-    int PicFadeCount() const { return static_cast<int>(PicFade_.size()); }
+    // The form load: fills the mode list and shows the stored and current modes.
+    void Form_Load() { panel_.Load(); }
 
-    // BlockSet + 1 of the sheet the strips were last built from; 0 before the first build.
-    std::int32_t FadeBuiltFor() const { return FadeBuiltFor_; }
-    // How many strips have been built since loading: a rebuild is the costly part.
-    int StripsBuilt() const { return stripsBuilt_; }
+    PictureStores& Stores() { return stores_; }
+    DisplayModePanel& Panel() { return panel_; }
 
-    // Brings the break strips in line with the sheet BlockSet (0 to 2); does nothing when
-    // they already belong to it.
-    void myMakeFade(std::int32_t BlockSet);
+    void ShowCurrentSettings() { panel_.ShowCurrentSettings(); }
+    bool CrtSet() { return panel_.CrtSet(); }
+    void DispSet(std::int32_t Cw, std::int32_t Ch, std::int32_t Cc) { panel_.DispSet(Cw, Ch, Cc); }
+    bool DispUndo() { return panel_.DispUndo(); }
 
   private:
-    std::array<Surface, 3> PicBlock_;
-    Surface PicEnd_;
-    std::vector<Surface> PicFade_;
-    std::int32_t FadeBuiltFor_ = 0;
-    int stripsBuilt_ = 0;
+    PictureStores stores_;
+    DisplayModePanel panel_;
 };
 
 }  // namespace bm

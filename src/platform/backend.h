@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/display_modes.h"
 #include "platform/font.h"
 #include "platform/geometry.h"
 #include "platform/local_time.h"
@@ -36,14 +37,6 @@ class EventSink {
 
   protected:
     ~EventSink() = default;
-};
-
-struct DisplayMode {
-    int width = 0;
-    int height = 0;
-    int bitsPerPixel = 0;
-    int refreshRate = 0;
-    bool operator==(const DisplayMode&) const = default;
 };
 
 enum class MessageIcon { None, Information, Question, Warning, Error };
@@ -87,9 +80,8 @@ class Backend {
     // Starts playing a wave file image and returns at once; while an earlier sound still plays
     // the request is dropped. The bytes are kept until the playback has ended.
     virtual void PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wave) = 0;
-    // The display modes of the primary display in the system's order, and the one in force.
-    virtual std::vector<DisplayMode> DisplayModes() = 0;
-    virtual DisplayMode CurrentDisplayMode() = 0;
+    // The modes of the primary display: listed, read and changed.
+    virtual DisplayModeService& DisplayModes() = 0;
 };
 
 }  // namespace bm

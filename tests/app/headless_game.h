@@ -12,7 +12,7 @@
 #include "app/program.h"
 #include "game/board.h"
 #include "game/game_state.h"
-#include "graphics/frm_pic.h"
+#include "graphics/picture_stores.h"
 #include "platform/geometry.h"
 #include "platform/headless/box_font_engine.h"
 #include "platform/headless/headless_backend.h"
@@ -94,7 +94,7 @@ class HeadlessGame : public ::testing::Test {
     BoxFontEngine fonts;
     HeadlessBackend backend{fonts};
     WindowSystem system{backend};
-    frmPic referencePictures;
+    PictureStores referencePictures;
     UCFont referenceFont;
 
   private:

@@ -62,6 +62,12 @@ class TestWindow : public Window {
                     System().AskYesNo(this, u"確認", u"消しますか?", MessageIcon::Information);
                 Say(yes ? "answer yes" : "answer no");
             }
+            if (k.keyCode == 'M') {
+                // The mode in force again: the window must stay as it is.
+                DisplayModeService& modes = System().GetBackend().DisplayModes();
+                Say(modes.Change(modes.Current(), ModeChange::Temporary) ? "mode changed"
+                                                                         : "mode refused");
+            }
             if (k.keyCode == 'S') {
                 System().GetBackend().PlayWave(beep_);
                 Say("sound");
@@ -108,10 +114,13 @@ int main() {
         window.Close();
     });
     window.Show();
-    for (const DisplayMode& mode : backend.DisplayModes())
+    DisplayModeService& modes = backend.DisplayModes();
+    for (const DisplayMode& mode : modes.List())
         Say("mode %d %d %d", mode.width, mode.height, mode.bitsPerPixel);
-    const DisplayMode current = backend.CurrentDisplayMode();
+    const DisplayMode current = modes.Current();
     Say("current mode %d %d %d", current.width, current.height, current.bitsPerPixel);
+    const DisplayMode stored = modes.Stored();
+    Say("stored mode %d %d %d", stored.width, stored.height, stored.bitsPerPixel);
     Say("ready %d %d", window.Left(), window.Top());
     system.Run();
     Say("bye");

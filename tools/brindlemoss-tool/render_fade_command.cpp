@@ -3,7 +3,7 @@
 
 #include "arguments.h"
 #include "command.h"
-#include "graphics/frm_pic.h"
+#include "graphics/picture_stores.h"
 #include "loader/png_codec.h"
 #include "platform/raster/raster.h"
 
@@ -14,12 +14,12 @@ int RenderFade(std::span<const std::string> args) {
     if (args.size() != 2) return UsageError("render-fade needs OUT.png SET");
     const auto set = ParseNumber<std::int32_t>(args[1]);
     if (!set || *set < 0 || *set > 2) return UsageError("render-fade: SET must be 0, 1 or 2");
-    frmPic pic;
+    PictureStores pic;
     pic.myMakeFade(*set);
     const int width = pic.PicFade(0).Width();
     const int height = pic.PicFade(0).Height();
-    Surface picture(width, height * frmPic::kStrips);
-    for (int v = 0; v < frmPic::kStrips; ++v) {
+    Surface picture(width, height * PictureStores::kStrips);
+    for (int v = 0; v < PictureStores::kStrips; ++v) {
         BitBlt(picture, 0, height * v, width, height, pic.PicFade(v), 0, 0);
     }
     WritePng(picture, args[0]);

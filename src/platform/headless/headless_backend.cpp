@@ -154,9 +154,4 @@ void HeadlessBackend::PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> 
     played_.push_back(std::move(wave));
 }
 
-void HeadlessBackend::SetDisplayModes(std::vector<DisplayMode> modes, DisplayMode current) {
-    modes_ = std::move(modes);
-    currentMode_ = current;
-}
-
 }  // namespace bm

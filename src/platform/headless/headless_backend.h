@@ -8,6 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/headless/headless_display_modes.h"
 #include "platform/input.h"
 
 namespace bm {
@@ -64,7 +65,8 @@ class HeadlessBackend final : public Backend {
 
     VirtualClock& Virtual() { return clock_; }
     void SetLocalTime(const LocalDateTime& time) { localTime_ = time; }
-    void SetDisplayModes(std::vector<DisplayMode> modes, DisplayMode current);
+    // The display modes it offers, and the changes asked of it.
+    HeadlessDisplayModes& Displays() { return displayModes_; }
 
     // Backend
     void ShowWindow(Window&) override {}
@@ -86,8 +88,7 @@ class HeadlessBackend final : public Backend {
     LocalDateTime LocalTime() override { return localTime_; }
     const FontEngine& Fonts() override { return fonts_; }
     void PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wave) override;
-    std::vector<DisplayMode> DisplayModes() override { return modes_; }
-    DisplayMode CurrentDisplayMode() override { return currentMode_; }
+    DisplayModeService& DisplayModes() override { return displayModes_; }
 
   private:
     std::int64_t NowMs();
@@ -107,8 +108,7 @@ class HeadlessBackend final : public Backend {
     std::vector<std::shared_ptr<const std::vector<std::uint8_t>>> played_;
     std::int64_t soundEndsAt_ = 0;
     LocalDateTime localTime_{2026, 1, 1, 4, 12, 0, 0};
-    std::vector<DisplayMode> modes_{{1024, 768, 24, 60}};
-    DisplayMode currentMode_{1024, 768, 24, 60};
+    HeadlessDisplayModes displayModes_;
 };
 
 }  // namespace bm

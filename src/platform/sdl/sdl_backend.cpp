@@ -8,6 +8,7 @@
 #include "platform/sdl/desktop_scale.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/x11_desktop.h"
+#include "platform/sdl/x11_display_modes.h"
 #include "platform/sdl/x11_first_frame.h"
 #include "platform/sdl/x11_pointer.h"
 #include "platform/user_folders.h"
@@ -522,22 +523,16 @@ void SdlBackend::PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wave)
     if (wave) sound_->Play(*wave);
 }
 
-std::vector<DisplayMode> SdlBackend::DisplayModes() {
-    std::vector<DisplayMode> modes;
-    const int count = SDL_GetNumDisplayModes(0);
-    for (int i = 0; i < count; ++i) {
-        SDL_DisplayMode mode{};
-        if (SDL_GetDisplayMode(0, i, &mode) == 0)
-            modes.push_back({mode.w, mode.h, static_cast<int>(SDL_BITSPERPIXEL(mode.format)),
-                             mode.refresh_rate});
+DisplayModeService& SdlBackend::DisplayModes() {
+    if (!displayModes_) {
+        // Only for a display that is not an X server: SDL's idea of the desktop.
+        SDL_DisplayMode desktop{};
+        DisplayMode fallback;
+        if (SDL_GetDesktopDisplayMode(0, &desktop) == 0)
+            fallback = {desktop.w, desktop.h, static_cast<int>(SDL_BYTESPERPIXEL(desktop.format)) * 8};
+        displayModes_ = std::make_unique<X11DisplayModes>(fallback);
     }
-    return modes;
-}
-
-DisplayMode SdlBackend::CurrentDisplayMode() {
-    SDL_DisplayMode mode{};
-    if (SDL_GetCurrentDisplayMode(0, &mode) != 0) return {};
-    return {mode.w, mode.h, static_cast<int>(SDL_BITSPERPIXEL(mode.format)), mode.refresh_rate};
+    return *displayModes_;
 }
 
 }  // namespace bm

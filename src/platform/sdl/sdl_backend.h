@@ -17,6 +17,7 @@ union SDL_Event;
 namespace bm {
 
 class SdlSound;
+class X11DisplayModes;
 
 // The game's backend: one borderless SDL window per shown top-level window, its screen image
 // presented through a streaming texture; SDL's events translated for the window system; the
@@ -48,8 +49,7 @@ class SdlBackend final : public Backend {
     LocalDateTime LocalTime() override;
     const FontEngine& Fonts() override { return fonts_; }
     void PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wave) override;
-    std::vector<DisplayMode> DisplayModes() override;
-    DisplayMode CurrentDisplayMode() override;
+    DisplayModeService& DisplayModes() override;
 
     // The icon every window shows in the task bar and the window switcher: RGBA rows.
     void SetIcon(int width, int height, std::vector<std::uint8_t> rgba);
@@ -98,6 +98,7 @@ class SdlBackend final : public Backend {
     int iconWidth_ = 0;
     int iconHeight_ = 0;
     std::vector<std::uint8_t> iconRgba_;
+    std::unique_ptr<X11DisplayModes> displayModes_;  // made at the first question
 };
 
 }  // namespace bm

@@ -1,5 +1,5 @@
 // The picture store with the real block sheets: the break strips and their rebuilds.
-#include "graphics/frm_pic.h"
+#include "graphics/picture_stores.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@ bool CellIsBlack(const Surface& s, int x0, int y0) {
     return true;
 }
 
-TEST(FrmPic, LoadsTheSheetsAndHasOnlyStripZeroBeforeTheFirstBuild) {
-    const frmPic pic;
+TEST(PictureStores, LoadsTheSheetsAndHasOnlyStripZeroBeforeTheFirstBuild) {
+    const PictureStores pic;
     for (int set = 0; set < 3; ++set) {
         EXPECT_EQ(pic.PicBlock(set).Width(), 1056);
         EXPECT_EQ(pic.PicBlock(set).Height(), 144);
@@ -35,7 +35,7 @@ class StripsTest : public testing::TestWithParam<int> {};
 
 TEST_P(StripsTest, FramesFollowTheHoverCellOfTheSheet) {
     const int set = GetParam();
-    frmPic pic;
+    PictureStores pic;
     pic.myMakeFade(set);
     ASSERT_EQ(pic.PicFadeCount(), 12);
     const Surface& sheet = pic.PicBlock(set);
@@ -65,8 +65,8 @@ TEST_P(StripsTest, FramesFollowTheHoverCellOfTheSheet) {
 
 INSTANTIATE_TEST_SUITE_P(EverySet, StripsTest, testing::Values(0, 1, 2));
 
-TEST(FrmPic, RebuildsOnlyWhenTheSetChanges) {
-    frmPic pic;
+TEST(PictureStores, RebuildsOnlyWhenTheSetChanges) {
+    PictureStores pic;
     pic.myMakeFade(0);
     EXPECT_EQ(pic.FadeBuiltFor(), 1);
     EXPECT_EQ(pic.StripsBuilt(), 12);

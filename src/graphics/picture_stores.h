@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/raster/surface.h"
+
+namespace bm {
+
+// The image stores of the hidden picture window frmPic: the three block sheets, the menu-button
+// sheet and the break strips built from the sheet in use. Cells are 96 x 48: value v in state s
+// lies at (96 v, 48 s).
+class PictureStores {
+  public:
+    static constexpr int kCellWidth = 96;
+    static constexpr int kCellHeight = 48;
+    static constexpr int kStrips = 12;
+    static constexpr int kFadeSteps = 10;
+
+    // Loads the sheets from the embedded assets.
+    PictureStores();
+    // The same with given sheets (tests use hand-made ones).
+    PictureStores(std::array<Surface, 3> blockSheets, Surface menuButtons);
+
+    const Surface& PicBlock(int set) const { return PicBlock_.at(set); }
+    const Surface& PicEnd() const { return PicEnd_; }
+    // Strip v (0 to 11): 12 frames of 96 x 48 once built. Only strip 0 exists before the first
+    // build.
+    const Surface& PicFade(int v) const { return PicFade_.at(v); }
+    int PicFadeCount() const { return static_cast<int>(PicFade_.size()); }
+
+    // BlockSet + 1 of the sheet the strips were last built from; 0 before the first build.
+    std::int32_t FadeBuiltFor() const { return FadeBuiltFor_; }
+    // How many strips have been built since loading: a rebuild is the costly part.
+    int StripsBuilt() const { return stripsBuilt_; }
+
+    // Brings the break strips in line with the sheet BlockSet (0 to 2); does nothing when
+    // they already belong to it.
+    void myMakeFade(std::int32_t BlockSet);
+
+  private:
+    std::array<Surface, 3> PicBlock_;
+    Surface PicEnd_;
+    std::vector<Surface> PicFade_;
+    std::int32_t FadeBuiltFor_ = 0;
+    int stripsBuilt_ = 0;
+};
+
+}  // namespace bm
