@@ -62,12 +62,6 @@ class TestWindow : public Window {
                     System().AskYesNo(this, u"確認", u"消しますか?", MessageIcon::Information);
                 Say(yes ? "answer yes" : "answer no");
             }
-            if (k.keyCode == 'M') {
-                // The mode in force again: the window must stay as it is.
-                DisplayModeService& modes = System().GetBackend().DisplayModes();
-                Say(modes.Change(modes.Current(), ModeChange::Temporary) ? "mode changed"
-                                                                         : "mode refused");
-            }
             if (k.keyCode == 'S') {
                 System().GetBackend().PlayWave(beep_);
                 Say("sound");

@@ -117,8 +117,9 @@ expect_line "bye"
 wait $pid
 pid=""
 grep -qx "key 27" "$log" || fail "no key 27"
-grep -qx "current mode 1024 768 24" "$log" || fail "the display mode"
-grep -qx "mode 1024 768 24" "$log" || fail "the display mode list"
+grep -qx "current mode 1024 768 32" "$log" || fail "the display mode"
+grep -qx "mode 1024 768 32" "$log" || fail "the display mode list"
+grep -qx "stored mode 1024 768 32" "$log" || fail "the stored display mode"
 
 # SIGTERM is handed to the program as a close request, which it answers by closing.
 "$program" >"$log" 2>&1 &

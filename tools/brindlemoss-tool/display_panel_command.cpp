@@ -93,8 +93,38 @@ std::string Requested(const HeadlessDisplayModes& modes, std::size_t before) {
     return ModeWord(last.mode) + (last.how == ModeChange::AlsoStore ? " stored" : "");
 }
 
-// Applies one step and prints its result; false for a word that is no step.
-bool RunStep(const std::string& step, frmPic& pic, HeadlessBackend& backend) {
+struct Step {
+    enum class Kind { CrtSet, DispSet, DispUndo, Select, Set, Check } kind = Kind::Set;
+    std::vector<std::string> texts{};  // CrtSet: the three txtCRT texts
+    DisplayMode mode{};                // DispSet
+    int index = -1;                    // Select
+};
+
+std::optional<Step> ParseStep(const std::string& word) {
+    using Kind = Step::Kind;
+    if (word.starts_with("crtset:")) {
+        std::vector<std::string> texts = Split(word.substr(7), ',');
+        if (texts.size() != 3) return std::nullopt;
+        return Step{.kind = Kind::CrtSet, .texts = std::move(texts)};
+    }
+    if (word.starts_with("dispset:")) {
+        const auto mode = ParseMode(word.substr(8), ',');
+        if (!mode) return std::nullopt;
+        return Step{.kind = Kind::DispSet, .mode = *mode};
+    }
+    if (word.starts_with("select:")) {
+        const auto index = ParseNumber<int>(word.substr(7));
+        if (!index) return std::nullopt;
+        return Step{.kind = Kind::Select, .index = *index};
+    }
+    if (word == "dispundo") return Step{.kind = Kind::DispUndo};
+    if (word == "set") return Step{.kind = Kind::Set};
+    if (word == "check") return Step{.kind = Kind::Check};
+    return std::nullopt;
+}
+
+// Applies one step and prints its result.
+void RunStep(const Step& step, frmPic& pic, HeadlessBackend& backend) {
     DisplayModePanel& panel = pic.Panel();
     HeadlessDisplayModes& modes = backend.Displays();
     const std::size_t before = modes.requests.size();
@@ -103,35 +133,35 @@ bool RunStep(const std::string& step, frmPic& pic, HeadlessBackend& backend) {
         backend.ClickAt(pic, at.left + at.width / 2, at.top + at.height / 2);
         pic.System().Pump();
     };
-    if (step.starts_with("crtset:")) {
-        const std::vector<std::string> texts = Split(step.substr(7), ',');
-        if (texts.size() != 3) return false;
-        for (int i = 0; i < 3; ++i) panel.txtCRT[i].SetText(FromUtf8(texts[i]));
-        const bool found = pic.CrtSet();
-        Say(std::string(found ? "true " : "false ") + Requested(modes, before));
-    } else if (step.starts_with("dispset:")) {
-        const auto mode = ParseMode(step.substr(8), ',');
-        if (!mode) return false;
-        pic.DispSet(mode->width, mode->height, mode->bitsPerPixel);
-        Say(Requested(modes, before));
-    } else if (step == "dispundo") {
-        const bool result = pic.DispUndo();
-        Say(std::string(result ? "true " : "false ") + Requested(modes, before));
-    } else if (step.starts_with("select:")) {
-        const auto index = ParseNumber<int>(step.substr(7));
-        if (!index || *index < -1 || *index >= panel.lstCrt.ListCount()) return false;
-        panel.lstCrt.SetListIndex(*index);
-        Say(*index < 0 ? u"none" : panel.lstCrt.List(*index));
-    } else if (step == "set") {
-        clickOn(panel.CmdSetCRT);
-        Say(Requested(modes, before));
-    } else if (step == "check") {
-        if (!panel.CkCRT.Value()) clickOn(panel.CkCRT);
-        Say(panel.CkCRT.Value() ? "checked" : "unchecked");
-    } else {
-        return false;
+    switch (step.kind) {
+        case Step::Kind::CrtSet: {
+            for (int i = 0; i < 3; ++i) panel.txtCRT[i].SetText(FromUtf8(step.texts.at(i)));
+            const bool found = pic.CrtSet();
+            Say(std::string(found ? "true " : "false ") + Requested(modes, before));
+            break;
+        }
+        case Step::Kind::DispSet:
+            pic.DispSet(step.mode.width, step.mode.height, step.mode.bitsPerPixel);
+            Say(Requested(modes, before));
+            break;
+        case Step::Kind::DispUndo: {
+            const bool result = pic.DispUndo();
+            Say(std::string(result ? "true " : "false ") + Requested(modes, before));
+            break;
+        }
+        case Step::Kind::Select:
+            panel.lstCrt.SetListIndex(step.index);
+            Say(step.index < 0 ? u"none" : panel.lstCrt.List(step.index));
+            break;
+        case Step::Kind::Set:
+            clickOn(panel.CmdSetCRT);
+            Say(Requested(modes, before));
+            break;
+        case Step::Kind::Check:
+            if (!panel.CkCRT.Value()) clickOn(panel.CkCRT);
+            Say(panel.CkCRT.Value() ? "checked" : "unchecked");
+            break;
     }
-    return true;
 }
 
 int RunDisplayPanel(std::span<const std::string> args) {
@@ -141,6 +171,15 @@ int RunDisplayPanel(std::span<const std::string> args) {
     std::size_t i = 1;
     if (const auto complaint = ParseModeOptions(args, i, backend.Displays()))
         return UsageError(*complaint);
+    std::vector<Step> steps;
+    for (; i < args.size(); ++i) {
+        const std::optional<Step> step = ParseStep(args[i]);
+        const int lines = static_cast<int>(backend.Displays().modes.size());
+        if (!step ||
+            (step->kind == Step::Kind::Select && (step->index < -1 || step->index >= lines)))
+            return UsageError("not a step: " + args[i]);
+        steps.push_back(*step);
+    }
     WindowSystem system(backend);
     // Only the panel is wanted: the image stores stay empty.
     frmPic pic(system, PictureStores({}, {}));
@@ -151,8 +190,7 @@ int RunDisplayPanel(std::span<const std::string> args) {
     Say(panel.lbCRTReg.Caption());
     Say(panel.lbCRTNow.Caption());
     for (int box = 0; box < 3; ++box) Say(panel.txtCrtBack[box].Text());
-    for (; i < args.size(); ++i)
-        if (!RunStep(args[i], pic, backend)) return UsageError("not a step: " + args[i]);
+    for (const Step& step : steps) RunStep(step, pic, backend);
     WritePng(pic.Screen(), args[0]);
     return 0;
 }

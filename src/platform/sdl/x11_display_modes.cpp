@@ -62,8 +62,11 @@ int PixelBits(Display* display) {
 }
 
 bool HasRandr13(Display* display) {
-    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    return XRRQueryExtension(display, &eventBase, &errorBase) &&
+    // Asked through the core protocol first: the RandR library complains on stderr about a
+    // server without the extension.
+    int opcode = 0, eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    return XQueryExtension(display, "RANDR", &opcode, &eventBase, &errorBase) &&
+           XRRQueryExtension(display, &eventBase, &errorBase) &&
            XRRQueryVersion(display, &major, &minor) && (major > 1 || (major == 1 && minor >= 3));
 }
 
