@@ -2,7 +2,8 @@
 # The game on a high-density desktop (GDK_SCALE=2), under an X server of its own twice the usual
 # size: the window is 1600 x 1200 at twice the centred position, each game pixel a 2 x 2 square,
 # its picture halved equals the headless game's, and a click at screen (2x, 2y) presses game
-# pixel (x, y). It also carries the class the launcher entry names, and an icon.
+# pixel (x, y); the title strip drags it in game pixels. It also carries the class the launcher
+# entry names, and an icon.
 #   scaling_test.sh GAME TOOL WORKDIR REPO
 set -euo pipefail
 game=$1 tool=$2 work=$3 repo=$4
@@ -69,6 +70,15 @@ same_as_headless
 xdotool mousemove $((224 + 2 * 256)) $((168 + 2 * 552)) click 1
 sleep 0.8
 same_as_headless 256,552
+
+# The title strip drags in game pixels: 40 x 24 screen pixels move the window 20 x 12.
+xdotool mousemove $((224 + 200)) $((168 + 24)) mousedown 1
+sleep 0.1
+for step in 1 2 3 4; do xdotool mousemove $((424 + 10 * step)) $((192 + 6 * step)); sleep 0.05; done
+xdotool mouseup 1
+sleep 0.3
+geometry=$(xdotool getwindowgeometry "$window")
+[[ "$geometry" == *"Position: 264,192 "* ]] || fail "window not dragged to 264,192: $geometry"
 
 xdotool key Escape
 status=0
