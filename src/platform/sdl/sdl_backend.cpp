@@ -277,10 +277,10 @@ void SdlBackend::WindowChanged(Window& window) {
     int width = 0, height = 0, x = 0, y = 0;
     SDL_GetWindowSize(w, &width, &height);
     SDL_GetWindowPosition(w, &x, &y);
-    const int wanted = ToScreen(std::max(1, window.Width()));
+    const int wantedWidth = ToScreen(std::max(1, window.Width()));
     const int wantedHeight = ToScreen(std::max(1, window.Height()));
-    if (width != wanted || height != wantedHeight) {
-        SDL_SetWindowSize(w, wanted, wantedHeight);
+    if (width != wantedWidth || height != wantedHeight) {
+        SDL_SetWindowSize(w, wantedWidth, wantedHeight);
         MakeTexture(window, *shown);
         PresentAll(window);
     }
