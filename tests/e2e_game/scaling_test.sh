@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The game on a high-density desktop (GDK_SCALE=2), under an X server of its own twice the usual
-# size: the window is 1600 x 1200 at twice the centred position, each game pixel a 2 x 2 square,
-# its picture halved equals the headless game's, and a click at screen (2x, 2y) presses game
-# pixel (x, y); the title strip drags it in game pixels. It also carries the class the launcher
-# entry names, and an icon.
+# The game on a high-density desktop, under an X server of its own twice the usual size. With
+# GDK_SCALE=2 the window is 1600 x 1200 at twice the centred position, each game pixel a 2 x 2
+# square, its picture halved equals the headless game's, a click at screen (2x, 2y) presses game
+# pixel (x, y), and the title strip drags it in game pixels; it carries the class the launcher
+# entry names, and an icon. An Xft.dpi of 192 asks for the same scale.
 #   scaling_test.sh GAME TOOL WORKDIR REPO
 set -euo pipefail
 game=$1 tool=$2 work=$3 repo=$4
@@ -12,7 +12,8 @@ mkdir -p "$work/home" "$work/run"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/home SDL_AUDIODRIVER=dummy GDK_SCALE=2
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 source "$repo/scripts/xvfb"
-start_xvfb 2048x1536
+# -noreset: the X resources set below must outlive the client that sets them.
+start_xvfb 2048x1536 -noreset
 cp "$game" "$work/run/brindlemoss"
 pid=""
 # One trap for everything we started: the game and our X server.
@@ -30,18 +31,29 @@ fail() {
   exit 1
 }
 
-"$work/run/brindlemoss" >"$work/game.log" 2>&1 &
-pid=$!
-window=""
-for _ in $(seq 400); do
-  window=$(xdotool search --onlyvisible --name '^Brindlemoss$' 2>/dev/null) || true
-  [[ -n "$window" ]] && break
-  kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed"
-  sleep 0.05
-done
-[[ -n "$window" ]] || fail "no game window"
-sleep 0.3
+start_game() {
+  "$work/run/brindlemoss" >"$work/game.log" 2>&1 &
+  pid=$!
+  window=""
+  for _ in $(seq 400); do
+    window=$(xdotool search --onlyvisible --name '^Brindlemoss$' 2>/dev/null) || true
+    [[ -n "$window" ]] && break
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed"
+    sleep 0.05
+  done
+  [[ -n "$window" ]] || fail "no game window"
+  sleep 0.3
+}
 
+stop_game() {
+  xdotool key Escape
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  [[ $status -eq 0 ]] || fail "the game exited with status $status"
+}
+
+start_game
 geometry=$(xdotool getwindowgeometry "$window")
 [[ "$geometry" == *"Position: 224,168 "* && "$geometry" == *"Geometry: 1600x1200"* ]] ||
   fail "window not 1600x1200 at 224,168: $geometry"
@@ -80,9 +92,13 @@ sleep 0.3
 geometry=$(xdotool getwindowgeometry "$window")
 [[ "$geometry" == *"Position: 264,192 "* ]] || fail "window not dragged to 264,192: $geometry"
 
-xdotool key Escape
-status=0
-wait "$pid" || status=$?
-pid=""
-[[ $status -eq 0 ]] || fail "the game exited with status $status"
+stop_game
+
+# Without GDK_SCALE, an Xft.dpi of 192 among the X resources asks for the same.
+unset GDK_SCALE
+xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER $'Xft.antialias:\t1\nXft.dpi:\t192\n'
+start_game
+geometry=$(xdotool getwindowgeometry "$window")
+[[ "$geometry" == *"Geometry: 1600x1200"* ]] || fail "Xft.dpi 192: the window is not 1600x1200"
+stop_game
 echo "scaling e2e: all steps passed"
