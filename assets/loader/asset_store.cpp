@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "loader/embedded_asset.h"
+#include "loader/picture_preload.h"
 #include "loader/png_codec.h"
 
 namespace bm {
@@ -35,6 +36,9 @@ std::vector<std::string_view> AssetNames() {
 }
 
 Surface LoadAssetPicture(std::string_view fileName) {
+    if (PicturePreload* preload = PicturePreload::Current()) {
+        if (std::optional<Surface> picture = preload->Take(fileName)) return std::move(*picture);
+    }
     return DecodePng(RequiredBytes(fileName));
 }
 

@@ -1,6 +1,8 @@
 #include "app/program.h"
 
 #include "app/frm_main.h"
+
+#include <future>
 #include "records/records_file.h"
 
 namespace bm {
@@ -21,8 +23,12 @@ void Program::Start() {
     state_.MaxColumn = 7;
     state_.MaxRow = 10;
     state_.BonusLevelCount = LoadRecords(recordsFile_, state_.RecordTable);
-    pictures_->Stores().myMakeFade(state_.BlockSet);
+    // The break strips need only the sheet: they are built on the second core while the main
+    // window is put together, and are ready before it builds level 1.
+    auto fade =
+        std::async(std::launch::async, [this] { pictures_->Stores().myMakeFade(state_.BlockSet); });
     main_ = std::make_unique<frmMain>(system_, state_, pictures_->Stores(), recordsFile_);
+    fade.get();
     // A close request from the desktop leaves like the exit button, so the records are saved.
     system_.QuitRequested.Connect([this] { main_->UcBtnClose_Click(frmMain::kExit); });
     main_->Load();

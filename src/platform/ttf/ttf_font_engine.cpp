@@ -71,24 +71,39 @@ void TtfFontEngine::TtfCloser::operator()(TTF_Font* font) const {
     TTF_CloseFont(font);
 }
 
-// Fontconfig reads its configuration and caches, and SDL_ttf starts FreeType, only when text is
-// first measured or drawn: the game's first screen needs neither.
-TtfFontEngine::TtfFontEngine() = default;
+namespace {
+
+FcConfig* LoadConfig() {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) throw std::runtime_error("fontconfig: no configuration");
+    const std::string aliases = AliasConfig();
+    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(aliases.c_str()),
+                                   FcTrue);
+    return config;
+}
+
+}  // namespace
+
+// Fontconfig reads its configuration and caches on a second thread while the game starts: the
+// first screen asks it one question (whether the buttons' caption face exists) and should not
+// wait for all of that reading. SDL_ttf starts FreeType only when text is first measured or drawn.
+TtfFontEngine::TtfFontEngine() : loading_(std::async(std::launch::async, LoadConfig)) {}
 
 TtfFontEngine::~TtfFontEngine() {
     fonts_.clear();
     if (ttfStarted_) TTF_Quit();
+    if (!config_ && loading_.valid()) {
+        try {
+            config_ = loading_.get();
+        } catch (const std::runtime_error&) {
+            // Never configured: nothing to release.
+        }
+    }
     if (config_) FcConfigDestroy(config_);
 }
 
 FcConfig* TtfFontEngine::Config() const {
-    if (!config_) {
-        config_ = FcInitLoadConfigAndFonts();
-        if (!config_) throw std::runtime_error("fontconfig: no configuration");
-        const std::string aliases = AliasConfig();
-        FcConfigParseAndLoadFromMemory(config_, reinterpret_cast<const FcChar8*>(aliases.c_str()),
-                                       FcTrue);
-    }
+    if (!config_) config_ = loading_.get();
     return config_;
 }
 

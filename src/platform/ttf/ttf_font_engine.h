@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +48,7 @@ class TtfFontEngine final : public FontEngine {
     FcConfig* Config() const;
     void StartTtf() const;
 
+    mutable std::future<FcConfig*> loading_;
     mutable FcConfig* config_ = nullptr;
     mutable bool ttfStarted_ = false;
     mutable std::map<Key, Face> faces_;
