@@ -1,0 +1,43 @@
+// What a high-density desktop costs the player: one frame of the break animation on the real SDL
+// window, unscaled and at 2x and 3x side by side. Needs an X display (run it under Xvfb).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/raster/raster.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/ttf/ttf_font_engine.h"
+#include "platform/window.h"
+#include "platform/window_system.h"
+
+namespace {
+
+using namespace bm;
+
+// The backend reads the desktop's scale when it starts, so each run starts its own.
+struct ScaledWindow {
+    explicit ScaledWindow(int scale) { setenv("GDK_SCALE", std::to_string(scale).c_str(), 1); }
+    TtfFontEngine fonts;
+    SdlBackend backend{fonts};
+    WindowSystem system{backend};
+    Window window{system, {0, 0, 800, 600}};
+    PictureBox board{window, {16, 48, 768, 528}, kBlack};
+};
+
+void BM_BreakFrameOnScaledScreen(benchmark::State& state) {
+    ScaledWindow main(static_cast<int>(state.range(0)));
+    main.window.Show();
+    const Surface strip(1056, 48, 0x00FF00);
+    int frame = 0;
+    for (auto _ : state) {
+        main.board.DrawOnScreen([&](Surface& screen) {
+            BitBlt(screen, 96 * 3, 48 * 5, 96, 48, strip, 96 * (frame++ % 11), 0);
+        });
+    }
+    state.counters["scale"] = static_cast<double>(main.backend.Scale());
+}
+BENCHMARK(BM_BreakFrameOnScaledScreen)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
