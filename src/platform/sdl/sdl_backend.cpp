@@ -529,7 +529,8 @@ DisplayModeService& SdlBackend::DisplayModes() {
         SDL_DisplayMode desktop{};
         DisplayMode fallback;
         if (SDL_GetDesktopDisplayMode(0, &desktop) == 0)
-            fallback = {desktop.w, desktop.h, static_cast<int>(SDL_BYTESPERPIXEL(desktop.format)) * 8};
+            fallback = {desktop.w, desktop.h,
+                        static_cast<int>(SDL_BYTESPERPIXEL(desktop.format)) * 8};
         displayModes_ = std::make_unique<X11DisplayModes>(fallback);
     }
     return *displayModes_;

@@ -4,6 +4,9 @@
 #include <X11/extensions/Xrandr.h>
 
 #include <algorithm>
+#include <optional>
+
+#include "platform/geometry.h"
 
 namespace bm {
 namespace {
@@ -84,11 +87,30 @@ struct X11DisplayModes::Connection {
     bool randr = false;
     int bitsPerPixel = 0;
 
-    // The primary output and the resources it was read from; no output when none is connected.
+    // The primary output, the resources it was read from and the CRTC showing it; no output
+    // when none is connected, no CRTC when it shows nothing.
     struct Primary {
         Resources resources;
         OutputInfo output;
+        CrtcInfo crtc;
     };
+    // What was last read of the primary output, kept until the server tells of a change: every
+    // question at start would otherwise cost the same round trips again.
+    std::optional<Primary> cached;
+
+    const Primary& Read() {
+        // The server sends a notice of every change of the screen, a CRTC or an output (asked
+        // for when connecting); one waiting means the copy may be stale.
+        if (XPending(display.get()) > 0) {
+            while (XPending(display.get()) > 0) {
+                XEvent notice;
+                XNextEvent(display.get(), &notice);
+            }
+            cached.reset();
+        }
+        if (!cached) cached = FindPrimary();
+        return *cached;
+    }
 
     // The root window's size: Xlib's own copy of it is stale after a change it did not see.
     DisplayMode Screen() const {
@@ -124,7 +146,64 @@ struct X11DisplayModes::Connection {
             bestRank = rank;
             found.output = std::move(output);
         }
+        if (found.output && found.output->crtc)
+            found.crtc.reset(
+                XRRGetCrtcInfo(display.get(), found.resources.get(), found.output->crtc));
         return found;
+    }
+
+    // The screen size that holds every lit CRTC with the primary one showing `mode`; nothing
+    // when that is beyond what the screen can be.
+    std::optional<Point> ScreenSizeFor(const Primary& primary, const XRRModeInfo& mode) const {
+        const XRRScreenResources& resources = *primary.resources;
+        const XRRCrtcInfo& crtc = *primary.crtc;
+        const bool sideways = (crtc.rotation & (RR_Rotate_90 | RR_Rotate_270)) != 0;
+        Point need{crtc.x + static_cast<int>(sideways ? mode.height : mode.width),
+                   crtc.y + static_cast<int>(sideways ? mode.width : mode.height)};
+        for (int i = 0; i < resources.ncrtc; ++i) {
+            if (resources.crtcs[i] == primary.output->crtc) continue;
+            const CrtcInfo other(
+                XRRGetCrtcInfo(display.get(), primary.resources.get(), resources.crtcs[i]));
+            if (!other || !other->mode) continue;
+            need.x = std::max(need.x, other->x + static_cast<int>(other->width));
+            need.y = std::max(need.y, other->y + static_cast<int>(other->height));
+        }
+        int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+        XRRGetScreenSizeRange(display.get(), root, &minWidth, &minHeight, &maxWidth, &maxHeight);
+        if (need.x > maxWidth || need.y > maxHeight) return std::nullopt;
+        return Point{std::max(need.x, minWidth), std::max(need.y, minHeight)};
+    }
+
+    // Sets the primary CRTC to `mode`, resizing the screen around it; false when refused, and
+    // then the screen keeps its size.
+    bool SetMode(const Primary& primary, const XRRModeInfo& mode) {
+        const std::optional<Point> need = ScreenSizeFor(primary, mode);
+        if (!need) return false;
+        Display* d = display.get();
+        const int screen = DefaultScreen(d);
+        const DisplayMode before = Screen();
+        Point size{before.width, before.height};
+        // Keeps the screen's pixels per millimetre.
+        const auto resize = [&](Point to) {
+            if (to == size) return;
+            XRRSetScreenSize(d, root, to.x, to.y,
+                             to.x * DisplayWidthMM(d, screen) / DisplayWidth(d, screen),
+                             to.y * DisplayHeightMM(d, screen) / DisplayHeight(d, screen));
+            size = to;
+        };
+        const XRRCrtcInfo& crtc = *primary.crtc;
+        ErrorTrap trap(d);
+        // Grow the screen before the CRTC takes a larger mode; shrink it only afterwards.
+        resize({std::max(size.x, need->x), std::max(size.y, need->y)});
+        const Status status =
+            XRRSetCrtcConfig(d, primary.resources.get(), primary.output->crtc, CurrentTime, crtc.x,
+                             crtc.y, mode.id, crtc.rotation, crtc.outputs, crtc.noutput);
+        if (status != RRSetConfigSuccess || trap.Failed()) {
+            resize({before.width, before.height});
+            return false;
+        }
+        resize(*need);
+        return !trap.Failed();
     }
 };
 
@@ -140,15 +219,19 @@ X11DisplayModes::Connection& X11DisplayModes::Connect() {
         c.root = DefaultRootWindow(c.display.get());
         c.bitsPerPixel = PixelBits(c.display.get());
         c.randr = HasRandr13(c.display.get());
+        if (c.randr)
+            XRRSelectInput(
+                c.display.get(), c.root,
+                RRScreenChangeNotifyMask | RRCrtcChangeNotifyMask | RROutputChangeNotifyMask);
     }
     return c;
 }
 
 std::vector<DisplayMode> X11DisplayModes::List() {
-    const Connection& c = Connect();
+    Connection& c = Connect();
     std::vector<DisplayMode> modes;
     if (!c.randr) return modes;
-    const Connection::Primary primary = c.FindPrimary();
+    const Connection::Primary& primary = c.Read();
     if (!primary.output) return modes;
     for (int i = 0; i < primary.output->nmode; ++i)
         modes.push_back(c.ModeOf(*primary.resources, primary.output->modes[i]));
@@ -156,25 +239,21 @@ std::vector<DisplayMode> X11DisplayModes::List() {
 }
 
 DisplayMode X11DisplayModes::Current() {
-    const Connection& c = Connect();
+    Connection& c = Connect();
     if (!c.display) return fallback_;
     if (!c.randr) return c.Screen();
-    const Connection::Primary primary = c.FindPrimary();
-    if (primary.output && primary.output->crtc) {
-        const CrtcInfo crtc(
-            XRRGetCrtcInfo(c.display.get(), primary.resources.get(), primary.output->crtc));
-        if (crtc && crtc->mode) return c.ModeOf(*primary.resources, crtc->mode);
-    }
+    const Connection::Primary& primary = c.Read();
+    if (primary.crtc && primary.crtc->mode) return c.ModeOf(*primary.resources, primary.crtc->mode);
     return c.Screen();
 }
 
 DisplayMode X11DisplayModes::Stored() {
-    const Connection& c = Connect();
+    Connection& c = Connect();
     if (!c.display) return fallback_;
     if (!c.randr) return c.Screen();
     // The output's preferred mode is the one it comes up in; an output that prefers none keeps
     // what it shows.
-    const Connection::Primary primary = c.FindPrimary();
+    const Connection::Primary& primary = c.Read();
     if (primary.output && primary.output->npreferred > 0)
         return c.ModeOf(*primary.resources, primary.output->modes[0]);
     return Current();
@@ -185,60 +264,17 @@ bool X11DisplayModes::Change(const DisplayMode& mode, ModeChange) {
     // does, in its own files): a change asked to last is made the same temporary way.
     Connection& c = Connect();
     if (!c.randr || mode.bitsPerPixel != c.bitsPerPixel) return false;
-    Display* display = c.display.get();
+    // Read afresh; what was kept is stale once the screen changes.
+    c.cached.reset();
     const Connection::Primary primary = c.FindPrimary();
-    if (!primary.output || !primary.output->crtc) return false;
-    XRRScreenResources* resources = primary.resources.get();
-    const XRRModeInfo* wanted = nullptr;
-    for (int i = 0; i < primary.output->nmode && !wanted; ++i) {
-        const XRRModeInfo* offered = FindMode(*resources, primary.output->modes[i]);
+    if (!primary.crtc) return false;
+    for (int i = 0; i < primary.output->nmode; ++i) {
+        const XRRModeInfo* offered = FindMode(*primary.resources, primary.output->modes[i]);
         if (offered && static_cast<int>(offered->width) == mode.width &&
             static_cast<int>(offered->height) == mode.height)
-            wanted = offered;
+            return c.SetMode(primary, *offered);
     }
-    const RRCrtc crtcId = primary.output->crtc;
-    const CrtcInfo crtc(XRRGetCrtcInfo(display, resources, crtcId));
-    if (!wanted || !crtc) return false;
-
-    // The screen must hold every lit output, ours at its new size.
-    const bool sideways = (crtc->rotation & (RR_Rotate_90 | RR_Rotate_270)) != 0;
-    int needWidth = crtc->x + static_cast<int>(sideways ? wanted->height : wanted->width);
-    int needHeight = crtc->y + static_cast<int>(sideways ? wanted->width : wanted->height);
-    for (int i = 0; i < resources->ncrtc; ++i) {
-        if (resources->crtcs[i] == crtcId) continue;
-        const CrtcInfo other(XRRGetCrtcInfo(display, resources, resources->crtcs[i]));
-        if (!other || !other->mode) continue;
-        needWidth = std::max(needWidth, other->x + static_cast<int>(other->width));
-        needHeight = std::max(needHeight, other->y + static_cast<int>(other->height));
-    }
-    int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
-    XRRGetScreenSizeRange(display, c.root, &minWidth, &minHeight, &maxWidth, &maxHeight);
-    if (needWidth > maxWidth || needHeight > maxHeight) return false;
-    needWidth = std::max(needWidth, minWidth);
-    needHeight = std::max(needHeight, minHeight);
-
-    const DisplayMode before = c.Screen();
-    const int screen = DefaultScreen(display);
-    // Keep the screen's pixels per millimetre when its size changes.
-    const auto resize = [&](int width, int height) {
-        if (width == c.Screen().width && height == c.Screen().height) return;
-        XRRSetScreenSize(
-            display, c.root, width, height,
-            width * DisplayWidthMM(display, screen) / DisplayWidth(display, screen),
-            height * DisplayHeightMM(display, screen) / DisplayHeight(display, screen));
-    };
-    ErrorTrap trap(display);
-    // Grow the screen before the output takes the larger mode, shrink it only afterwards.
-    resize(std::max(before.width, needWidth), std::max(before.height, needHeight));
-    const Status status =
-        XRRSetCrtcConfig(display, resources, crtcId, CurrentTime, crtc->x, crtc->y, wanted->id,
-                         crtc->rotation, crtc->outputs, crtc->noutput);
-    if (status != RRSetConfigSuccess || trap.Failed()) {
-        resize(before.width, before.height);
-        return false;
-    }
-    resize(needWidth, needHeight);
-    return !trap.Failed();
+    return false;
 }
 
 }  // namespace bm
