@@ -150,12 +150,6 @@ SDL_SystemCursor SystemCursorOf(PointerShape shape) {
 void SdlBackend::Deleter::operator()(SDL_Window* p) const {
     SDL_DestroyWindow(p);
 }
-void SdlBackend::Deleter::operator()(SDL_Renderer* p) const {
-    SDL_DestroyRenderer(p);
-}
-void SdlBackend::Deleter::operator()(SDL_Texture* p) const {
-    SDL_DestroyTexture(p);
-}
 void SdlBackend::Deleter::operator()(SDL_Cursor* p) const {
     SDL_FreeCursor(p);
 }
@@ -163,14 +157,11 @@ void SdlBackend::Deleter::operator()(SDL_Cursor* p) const {
 SdlBackend::SdlBackend(const FontEngine& fonts) : fonts_(fonts) {
     // Under a window manager, the click that activates a window is a click too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // The screen images are composed exactly; the software renderer shows them as they are.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    // Without this SDL would back the window's framebuffer with an OpenGL renderer, loading Mesa:
-    // a fifth of a second and some 90 MB more at start, for nothing the game draws.
+    // The screen images are composed exactly and copied into the window's own framebuffer.
+    // Without this SDL would back that framebuffer with an OpenGL renderer, loading Mesa: a fifth
+    // of a second and some 90 MB more at start, for nothing the game draws.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    // A scaled window shows each game pixel as a sharp square, so pictures stay exact.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // SDL turns SIGINT and SIGTERM into a quit event, which the window system hands on.
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
@@ -220,11 +211,8 @@ void SdlBackend::ShowWindow(Window& window) {
             (window.ShowInTaskbar() ? 0 : SDL_WINDOW_SKIP_TASKBAR)));
     if (!shown.window) return;
     Identify(shown.window.get());
-    shown.renderer.reset(SDL_CreateRenderer(shown.window.get(), -1, 0));
-    if (!shown.renderer) return;
     SDL_Window* sdlWindow = shown.window.get();
-    Shown& stored = shown_[&window] = std::move(shown);
-    MakeTexture(window, stored);
+    shown_[&window] = std::move(shown);
     // The window is drawn before it is shown: the X server paints that frame as it maps the
     // window, so the player never sees it empty or black; the present then takes over.
     PaintWhenMapped(sdlWindow, window.Screen(), scale_);
@@ -261,14 +249,6 @@ void SdlBackend::RestoreFocus() {
     if (!shown_.empty()) FocusWindow(std::prev(shown_.end())->second.window.get());
 }
 
-void SdlBackend::MakeTexture(Window& window, Shown& shown) {
-    shown.texture.reset(SDL_CreateTexture(shown.renderer.get(), SDL_PIXELFORMAT_XBGR8888,
-                                          SDL_TEXTUREACCESS_STREAMING, std::max(1, window.Width()),
-                                          std::max(1, window.Height())));
-    shown.textureWidth = window.Width();
-    shown.textureHeight = window.Height();
-}
-
 void SdlBackend::WindowChanged(Window& window) {
     Shown* shown = Find(window);
     if (!shown) return;
@@ -281,7 +261,6 @@ void SdlBackend::WindowChanged(Window& window) {
     const int wantedHeight = ToScreen(std::max(1, window.Height()));
     if (width != wantedWidth || height != wantedHeight) {
         SDL_SetWindowSize(w, wantedWidth, wantedHeight);
-        MakeTexture(window, *shown);
         PresentAll(window);
     }
     if (x != ToScreen(window.Left()) || y != ToScreen(window.Top()))
@@ -291,14 +270,23 @@ void SdlBackend::WindowChanged(Window& window) {
 void SdlBackend::Present(Window& window, const Rect& area) {
     Shown* shown = Find(window);
     const Surface& screen = window.Screen();
-    if (!shown || !shown->texture || shown->textureWidth != screen.Width() ||
-        shown->textureHeight != screen.Height() || area.Empty())
+    SDL_Surface* target = shown ? SDL_GetWindowSurface(shown->window.get()) : nullptr;
+    // Until the window system has the new size, a resized window waits for its next exposure.
+    if (!target || area.Empty() || target->w != ToScreen(screen.Width()) ||
+        target->h != ToScreen(screen.Height()))
         return;
-    const SDL_Rect rect{area.left, area.top, area.width, area.height};
-    SDL_UpdateTexture(shown->texture.get(), &rect, screen.Row(area.top) + area.left,
-                      screen.Width() * 4);
-    SDL_RenderCopy(shown->renderer.get(), shown->texture.get(), nullptr, nullptr);
-    SDL_RenderPresent(shown->renderer.get());
+    // Only the changed area goes to the X server, each game pixel a square of scale x scale
+    // screen pixels (SDL's scaled copy takes the nearest pixel).
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Color*>(screen.Row(0)), screen.Width(), screen.Height(), 32, screen.Width() * 4,
+        SDL_PIXELFORMAT_XBGR8888);
+    if (!source) return;
+    SDL_Rect from{area.left, area.top, area.width, area.height};
+    SDL_Rect to{ToScreen(area.left), ToScreen(area.top), ToScreen(area.width),
+                ToScreen(area.height)};
+    SDL_BlitScaled(source, &from, target, &to);
+    SDL_FreeSurface(source);
+    SDL_UpdateWindowSurfaceRects(shown->window.get(), &to, 1);
 }
 
 void SdlBackend::PresentAll(Window& window) {
@@ -446,7 +434,9 @@ void SdlBackend::Translate(const SDL_Event& event, EventSink& sink) {
         case SDL_WINDOWEVENT: {
             Window* window = ByWindowId(event.window.windowID);
             if (!window) return;
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) return PresentAll(*window);
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                return PresentAll(*window);
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
                 out.kind = Kind::Quit;
                 return sink.Deliver(out);

@@ -9,8 +9,6 @@
 #include "platform/clock.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Cursor;
 union SDL_Event;
 
@@ -19,9 +17,9 @@ namespace bm {
 class SdlSound;
 class X11DisplayModes;
 
-// The game's backend: one borderless SDL window per shown top-level window, its screen image
-// presented through a streaming texture; SDL's events translated for the window system; the
-// loop blocks in SDL_WaitEvent, so an idle game uses no processor time.
+// The game's backend: one borderless SDL window per shown top-level window, the changed parts of
+// its screen image copied into the window's framebuffer; SDL's events translated for the window
+// system; the loop blocks in SDL_WaitEvent, so an idle game uses no processor time.
 //
 // On a desktop that asks for scaling (desktop_scale.h) every window is shown `scale` times
 // larger, each pixel of its screen image a square of screen pixels; positions, sizes and pointer
@@ -59,23 +57,16 @@ class SdlBackend final : public Backend {
   private:
     struct Deleter {
         void operator()(SDL_Window* p) const;
-        void operator()(SDL_Renderer* p) const;
-        void operator()(SDL_Texture* p) const;
         void operator()(SDL_Cursor* p) const;
     };
     struct Shown {
         std::unique_ptr<SDL_Window, Deleter> window;
-        std::unique_ptr<SDL_Renderer, Deleter> renderer;
-        std::unique_ptr<SDL_Texture, Deleter> texture;
-        int textureWidth = 0;
-        int textureHeight = 0;
     };
 
     Shown* Find(const Window& window);
     // Gives a new window the game's class and icon, before it is mapped.
     void Identify(SDL_Window* window);
     Window* ByWindowId(std::uint32_t id);
-    void MakeTexture(Window& window, Shown& shown);
     void PresentAll(Window& window);
     void FocusWindow(SDL_Window* window);
     void RestoreFocus();
