@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "controls/button/region_data.h"
-#include "controls/button/ucbutton.h"
+#include "controls/button/uc_button.h"
 #include "platform/headless/box_font_engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/window.h"

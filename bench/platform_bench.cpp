@@ -2,9 +2,9 @@
 // straight to the screen, and measuring and drawing a caption with the real fonts.
 #include <benchmark/benchmark.h>
 
-#include "platform/controls.h"
 #include "platform/headless/box_font_engine.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/picture_box.h"
 #include "platform/raster/raster.h"
 #include "platform/ttf/ttf_font_engine.h"
 #include "platform/window.h"

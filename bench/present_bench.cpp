@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/controls.h"
+#include "platform/picture_box.h"
 #include "platform/raster/raster.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/ttf/ttf_font_engine.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/level.h"
+#include "platform/posix_file_ops.h"
 #include "records/records_file.h"
 
 namespace bm {
@@ -45,12 +46,13 @@ struct ScratchFile {
     ~ScratchFile() { std::filesystem::remove_all(folder); }
 
     std::filesystem::path folder;
+    PosixFileOps files;
     std::filesystem::path file() const { return folder / kRecordsFileName; }
 };
 
 void BM_LoadFullRecordsFile(benchmark::State& benchmarkState) {
     ScratchFile scratch;
-    if (!SaveRecords(scratch.file(), FullTable(), kBonusLevels)) std::abort();
+    if (!SaveRecords(scratch.file(), FullTable(), kBonusLevels, scratch.files)) std::abort();
     for (auto _ : benchmarkState) {
         RecordTable table;
         benchmark::DoNotOptimize(LoadRecords(scratch.file(), table));
@@ -63,7 +65,7 @@ void BM_SaveFullRecordsFile(benchmark::State& benchmarkState) {
     ScratchFile scratch;
     const RecordTable table = FullTable();
     for (auto _ : benchmarkState) {
-        if (!SaveRecords(scratch.file(), table, kBonusLevels)) std::abort();
+        if (!SaveRecords(scratch.file(), table, kBonusLevels, scratch.files)) std::abort();
     }
 }
 BENCHMARK(BM_SaveFullRecordsFile)->Unit(benchmark::kMicrosecond);

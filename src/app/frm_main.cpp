@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <string>
 
+#include "assets/asset_store.h"
 #include "game/board_drawing.h"
 #include "game/judgement.h"
 #include "game/level.h"
 #include "game/move.h"
 #include "game/score_bar.h"
-#include "loader/asset_store.h"
+#include "platform/placement.h"
+#include "platform/posix_file_ops.h"
 #include "platform/raster/raster.h"
 #include "platform/window_system.h"
 #include "records/records_file.h"
@@ -16,7 +18,6 @@
 #include "util/cp932.h"
 #include "util/field.h"
 #include "util/numbers.h"
-#include "util/placement.h"
 
 namespace bm {
 namespace {
@@ -138,14 +139,16 @@ void frmMain::UcBtnClose_Click(int index) {
             WriteScore();
             GameStart();
             return;
-        case kExit:
-            if (!SaveRecords(recordsFile_, state_.RecordTable, state_.BonusLevelCount)) {
+        case kExit: {
+            PosixFileOps files;
+            if (!SaveRecords(recordsFile_, state_.RecordTable, state_.BonusLevelCount, files)) {
                 std::fprintf(stderr, "brindlemoss: the records could not be saved to %s\n",
                              recordsFile_.c_str());
                 exitStatus_ = 1;
             }
             Close();
             return;
+        }
         default:
             return;
     }

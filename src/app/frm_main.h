@@ -6,12 +6,12 @@
 #include <optional>
 #include <vector>
 
-#include "controls/button/ucbutton.h"
+#include "controls/button/uc_button.h"
 #include "game/board.h"
 #include "game/game_state.h"
 #include "graphics/picture_stores.h"
 #include "platform/control_array.h"
-#include "platform/controls.h"
+#include "platform/picture_box.h"
 #include "platform/window.h"
 #include "text/uc_font_control.h"
 #include "util/wait.h"

@@ -9,8 +9,8 @@
 
 #include "app/program.h"
 #include "app/records_location.h"
-#include "loader/asset_store.h"
-#include "loader/picture_preload.h"
+#include "assets/asset_store.h"
+#include "assets/picture_preload.h"
 #include "platform/instance_guard.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/ttf/ttf_font_engine.h"

@@ -25,7 +25,9 @@ struct GameState {
     int BoardLeft = 0;            // pixel x of column 0 on the board surface
     // The one random generator: level building and the clear messages both draw from it.
     RandomGenerator Random;
-    LocalTimeSource LocalNow = SystemLocalTime;
+    // Where the records read the local time: a fixed time until the program hands in its clock,
+    // so the rules never reach for the system's.
+    LocalTimeSource LocalNow = [] { return LocalDateTime{}; };
 
     LevelRecord& CurrentRecord() { return RecordTable[CurrentLevel]; }
 };

@@ -7,9 +7,10 @@
 #include "platform/check_box.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
-#include "platform/controls.h"
 #include "platform/display_modes.h"
 #include "platform/frame.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
 #include "platform/text_box.h"
 
 namespace bm {

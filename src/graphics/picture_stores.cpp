@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "assets/asset_store.h"
 #include "graphics/fade_strip.h"
-#include "loader/asset_store.h"
 #include "platform/raster/raster.h"
 
 namespace bm {

@@ -10,8 +10,8 @@
 #include "platform/display_modes.h"
 #include "platform/font.h"
 #include "platform/geometry.h"
-#include "platform/local_time.h"
 #include "platform/pointer.h"
+#include "util/local_date_time.h"
 
 namespace bm {
 

@@ -17,7 +17,8 @@ class ControlArray {
     explicit ControlArray(Factory factory) : factory_(std::move(factory)) {}
 
     bool Exists(int index) const { return items_.count(index) != 0; }
-    // Creates the element with this index if it does not exist yet (the design's Load).
+    // Creates the element with this index if it does not exist yet; the window's code calls it
+    // Load.
     T& Load(int index) {
         auto& slot = items_[index];
         if (!slot) {
@@ -26,7 +27,7 @@ class ControlArray {
         }
         return *slot;
     }
-    // Destroys the element (the design's Unload); an absent index is ignored.
+    // Destroys the element (Unload); an absent index is ignored.
     void Unload(int index) { items_.erase(index); }
     T& operator[](int index) {
         const auto it = items_.find(index);

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <ctime>
 #include <vector>
 
 namespace bm {
@@ -24,14 +23,6 @@ std::string ProgramFolder() {
 bool PathExists(const std::string& path) {
     struct stat info {};
     return !path.empty() && stat(path.c_str(), &info) == 0;
-}
-
-LocalDateTime SystemLocalTime() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday,
-            local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
 }  // namespace bm

@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/local_time.h"
-
 namespace bm {
 
 // The folder of the running program, always ending with "/" (`AppFolder`).

@@ -1,17 +1,8 @@
 #pragma once
 
-namespace bm {
+#include "util/local_date_time.h"
 
-// The local date and time; weekday 0 is Sunday.
-struct LocalDateTime {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int weekday = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
+namespace bm {
 
 // The machine's local date and time.
 LocalDateTime SystemLocalTime();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "records/replace_file.h"
 #include "util/cp932.h"
 #include "util/numbers.h"
 
@@ -108,11 +109,6 @@ int LoadRecords(const std::filesystem::path& file, RecordTable& table) {
 bool SaveRecords(const std::filesystem::path& file, const RecordTable& table, int bonusLevelCount,
                  FileOps& ops) {
     return ReplaceFile(file, FormatRecords(table, bonusLevelCount), ops);
-}
-
-bool SaveRecords(const std::filesystem::path& file, const RecordTable& table, int bonusLevelCount) {
-    FileOps system;
-    return SaveRecords(file, table, bonusLevelCount, system);
 }
 
 }  // namespace bm

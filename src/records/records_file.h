@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "records/file_ops.h"
 #include "records/level_record.h"
+#include "util/file_ops.h"
 
 namespace bm {
 
@@ -35,6 +35,5 @@ int LoadRecords(const std::filesystem::path& file, RecordTable& table);
 // Returns false when it could not; the old file is then untouched.
 bool SaveRecords(const std::filesystem::path& file, const RecordTable& table, int bonusLevelCount,
                  FileOps& ops);
-bool SaveRecords(const std::filesystem::path& file, const RecordTable& table, int bonusLevelCount);
 
 }  // namespace bm

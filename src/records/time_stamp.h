@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/local_time.h"
+#include "util/local_date_time.h"
 
 namespace bm {
 

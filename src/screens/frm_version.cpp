@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "platform/placement.h"
 #include "platform/raster/raster.h"
 #include "screens/ending_palette.h"
 #include "util/cp932.h"
 #include "util/numbers.h"
-#include "util/placement.h"
 
 namespace bm {
 namespace {

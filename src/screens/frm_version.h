@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/control_array.h"
-#include "platform/controls.h"
+#include "platform/label.h"
+#include "platform/picture_box.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "loader/asset_store.h"
+#include "assets/asset_store.h"
 #include "platform/raster/mask_blit.h"
 #include "platform/raster/raster.h"
 #include "text/glyph_catalogue.h"

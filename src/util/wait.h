@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/clock.h"
+#include "util/high_res_clock.h"
 
 namespace bm {
 

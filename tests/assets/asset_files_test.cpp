@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "loader/asset_store.h"
+#include "assets/asset_store.h"
 #include "text/glyph_catalogue.h"
 
 namespace bm {

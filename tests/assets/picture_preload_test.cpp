@@ -1,13 +1,13 @@
 // Pictures decoded ahead on a second thread: the same pixels as a decode on the spot, each handed
 // over once, errors passed on to the one who asks.
-#include "loader/picture_preload.h"
+#include "assets/picture_preload.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "loader/asset_store.h"
-#include "loader/png_codec.h"
+#include "assets/asset_store.h"
+#include "assets/png_codec.h"
 
 namespace bm {
 namespace {

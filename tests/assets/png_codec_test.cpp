@@ -1,4 +1,4 @@
-#include "loader/png_codec.h"
+#include "assets/png_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "platform/controls.h"
+#include "platform/picture_box.h"
+#include "platform/placement.h"
 #include "platform/raster/raster.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/ttf/ttf_font_engine.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
-#include "util/placement.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "framework_fixture.h"
+#include "platform/label.h"
 #include "platform/raster/raster.h"
+#include "platform/shape.h"
 
 namespace bm {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls.h"
 #include "platform/headless/box_font_engine.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/picture_box.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
 

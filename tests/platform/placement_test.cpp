@@ -1,6 +1,7 @@
-#include "util/placement.h"
+#include "platform/placement.h"
 
 #include "framework_fixture.h"
+#include "platform/label.h"
 
 namespace bm {
 namespace {

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "framework_fixture.h"
+#include "platform/image_box.h"
 
 namespace bm {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/instance_guard.h"
+#include "platform/local_time.h"
 
 namespace bm {
 namespace {

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/posix_file_ops.h"
 #include "records/records_file.h"
 
 namespace bm {
@@ -37,6 +38,7 @@ class RecordsFolder : public testing::Test {
 
     fs::path folder_;
     fs::path file_;
+    PosixFileOps system_;
 };
 
 TEST_F(RecordsFolder, MissingFileLeavesRecordsAtZeroAndLevelsLocked) {
@@ -60,7 +62,7 @@ TEST_F(RecordsFolder, FileWithEveryRegularLevelClearedOpensBonusLevels) {
     RecordTable table;
     const int bonus = LoadRecords(file_, table);
     EXPECT_EQ(bonus, kBonusLevels);
-    ASSERT_TRUE(SaveRecords(file_, table, bonus));
+    ASSERT_TRUE(SaveRecords(file_, table, bonus, system_));
     RecordTable reread;
     EXPECT_EQ(LoadRecords(file_, reread), kBonusLevels);
     EXPECT_TRUE(ReadFile().ends_with("\r\n999,0,0,0,0,,\r\n"));
@@ -70,13 +72,13 @@ TEST_F(RecordsFolder, ResetClearCountKeepsLevelsOpenOnlyForTheRun) {
     RecordTable table;
     for (int level = 1; level <= kRegularLevels; ++level) table[level].ClearCount = 1;
     table[3].ClearCount = 0;  // reset on the records screen after the levels opened
-    ASSERT_TRUE(SaveRecords(file_, table, kBonusLevels));
+    ASSERT_TRUE(SaveRecords(file_, table, kBonusLevels, system_));
     EXPECT_TRUE(ReadFile().ends_with("\r\n999,0,0,0,0,,\r\n"));
 
     RecordTable next;
     const int bonus = LoadRecords(file_, next);
     EXPECT_EQ(bonus, 0);
-    ASSERT_TRUE(SaveRecords(file_, next, bonus));
+    ASSERT_TRUE(SaveRecords(file_, next, bonus, system_));
     EXPECT_TRUE(ReadFile().ends_with("\r\n500,0,1,1,0,,\r\n"));
 }
 
@@ -84,7 +86,7 @@ TEST_F(RecordsFolder, SaveReplacesTheFileAndLeavesNothingElse) {
     WriteFile("old contents");
     RecordTable table;
     table[4] = {1, 10, u"2026/12/13(日) 18:44:31", u"2026/12/13(日) 18:45:00", 2};
-    ASSERT_TRUE(SaveRecords(file_, table, 0));
+    ASSERT_TRUE(SaveRecords(file_, table, 0, system_));
     EXPECT_EQ(ReadFile(), FormatRecords(table, 0));
     EXPECT_EQ(FilesInFolder(), 1);
 
@@ -94,33 +96,34 @@ TEST_F(RecordsFolder, SaveReplacesTheFileAndLeavesNothingElse) {
 }
 
 TEST_F(RecordsFolder, SaveIntoMissingFolderFails) {
-    EXPECT_FALSE(SaveRecords(folder_ / "missing" / kRecordsFileName, RecordTable{}, 0));
+    EXPECT_FALSE(SaveRecords(folder_ / "missing" / kRecordsFileName, RecordTable{}, 0, system_));
 }
 
 enum class Step { kOpen, kWriteHalfway, kSync, kClose, kRename };
 
 // Lets every system call through except the chosen step, which fails as the disk would.
-class FailingOps : public FileOps {
+class FailingOps : public PosixFileOps {
   public:
     explicit FailingOps(Step step) : step_(step) {}
 
     int Open(const char* path, int flags, mode_t mode) override {
         if (step_ == Step::kOpen) return Fail(-1);
-        return FileOps::Open(path, flags, mode);
+        return PosixFileOps::Open(path, flags, mode);
     }
     ssize_t Write(int fd, const void* data, std::size_t size) override {
-        if (step_ != Step::kWriteHalfway) return FileOps::Write(fd, data, size);
+        if (step_ != Step::kWriteHalfway) return PosixFileOps::Write(fd, data, size);
         if (writes_++ > 0) return Fail(-1);
-        return FileOps::Write(fd, data,
-                              size / 2);  // half the bytes reach the file, then the disk is full
+        return PosixFileOps::Write(
+            fd, data,
+            size / 2);  // half the bytes reach the file, then the disk is full
     }
-    int Sync(int fd) override { return step_ == Step::kSync ? Fail(-1) : FileOps::Sync(fd); }
+    int Sync(int fd) override { return step_ == Step::kSync ? Fail(-1) : PosixFileOps::Sync(fd); }
     int Close(int fd) override {
-        const int result = FileOps::Close(fd);  // the descriptor is gone either way
+        const int result = PosixFileOps::Close(fd);  // the descriptor is gone either way
         return step_ == Step::kClose ? Fail(-1) : result;
     }
     int Rename(const char* from, const char* to) override {
-        return step_ == Step::kRename ? Fail(-1) : FileOps::Rename(from, to);
+        return step_ == Step::kRename ? Fail(-1) : PosixFileOps::Rename(from, to);
     }
 
   private:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/local_time.h"
 #include "util/cp932.h"
 
 namespace bm {

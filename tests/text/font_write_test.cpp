@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "loader/asset_store.h"
+#include "assets/asset_store.h"
 #include "text/uc_font.h"
 
 namespace bm {

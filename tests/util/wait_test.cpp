@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "util/virtual_clock.h"
+
 namespace bm {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "command.h"
 #include "game/level.h"
 #include "game/move.h"
+#include "platform/local_time.h"
+#include "platform/posix_file_ops.h"
 #include "records/records_file.h"
 
 namespace bm::tool {
@@ -70,6 +72,7 @@ int RunBoard(std::span<const std::string> args) {
         return UsageError(*complaint);
     }
     GameState state;
+    state.LocalNow = SystemLocalTime;
     if (parsed.records.in)
         state.BonusLevelCount = LoadRecords(*parsed.records.in, state.RecordTable);
     state.CurrentLevel = parsed.level;
@@ -78,8 +81,9 @@ int RunBoard(std::span<const std::string> args) {
         PressOutcome outcome = ApplyPress(state, press.x, press.y);
         if (outcome.judgement) judgement = std::move(*outcome.judgement);
     }
+    PosixFileOps system;
     if (parsed.records.out &&
-        !SaveRecords(*parsed.records.out, state.RecordTable, state.BonusLevelCount)) {
+        !SaveRecords(*parsed.records.out, state.RecordTable, state.BonusLevelCount, system)) {
         std::fprintf(stderr, "brindlemoss-tool: cannot write %s\n", parsed.records.out->c_str());
         return 1;
     }

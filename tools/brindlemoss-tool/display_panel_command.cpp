@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "arguments.h"
+#include "assets/png_codec.h"
 #include "command.h"
 #include "graphics/frm_pic.h"
-#include "loader/png_codec.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/ttf/ttf_font_engine.h"
 #include "platform/window_system.h"

@@ -13,11 +13,12 @@
 #include "app/frm_main.h"
 #include "app/program.h"
 #include "arguments.h"
+#include "assets/png_codec.h"
 #include "command.h"
-#include "loader/png_codec.h"
 #include "platform/headless/box_font_engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/input.h"
+#include "platform/posix_file_ops.h"
 #include "records/records_file.h"
 
 namespace bm::tool {
@@ -142,8 +143,9 @@ int RunPlay(std::span<const std::string> args) {
     }
     WritePng(program.MainWindow().Screen(), parsed.out);
     const GameState& state = program.State();
+    PosixFileOps files;
     if (parsed.records.out &&
-        !SaveRecords(*parsed.records.out, state.RecordTable, state.BonusLevelCount)) {
+        !SaveRecords(*parsed.records.out, state.RecordTable, state.BonusLevelCount, files)) {
         std::fprintf(stderr, "brindlemoss-tool: cannot write %s\n", parsed.records.out->c_str());
         return 1;
     }

@@ -2,9 +2,9 @@
 #include <cstdint>
 
 #include "arguments.h"
+#include "assets/png_codec.h"
 #include "command.h"
 #include "graphics/picture_stores.h"
-#include "loader/png_codec.h"
 #include "platform/raster/raster.h"
 
 namespace bm::tool {

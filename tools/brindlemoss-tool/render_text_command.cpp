@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "arguments.h"
+#include "assets/png_codec.h"
 #include "command.h"
-#include "loader/png_codec.h"
 #include "text/uc_font.h"
 #include "util/cp932.h"
 

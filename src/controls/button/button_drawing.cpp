@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "controls/button/caption_fit.h"
-#include "controls/button/ucbutton.h"
+#include "controls/button/uc_button.h"
 #include "platform/raster/raster.h"
 #include "platform/window_system.h"
 #include "util/cp932.h"

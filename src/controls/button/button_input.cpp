@@ -1,7 +1,7 @@
 // Pointer, key and focus input. The hover look works through the pointer capture: the first move
 // over the button takes it, so the button also gets the move that leaves it, shows the up look
 // again and lets go.
-#include "controls/button/ucbutton.h"
+#include "controls/button/uc_button.h"
 #include "platform/window_system.h"
 
 namespace bm {

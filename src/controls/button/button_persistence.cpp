@@ -4,7 +4,7 @@
 #include <exception>
 #include <string_view>
 
-#include "controls/button/ucbutton.h"
+#include "controls/button/uc_button.h"
 
 namespace bm {
 namespace {

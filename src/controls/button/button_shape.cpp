@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "controls/button/region_data.h"
-#include "controls/button/ucbutton.h"
+#include "controls/button/uc_button.h"
 #include "platform/raster/raster.h"
 
 namespace bm {

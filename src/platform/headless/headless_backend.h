@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/clock.h"
 #include "platform/headless/headless_display_modes.h"
 #include "platform/input.h"
+#include "util/virtual_clock.h"
 
 namespace bm {
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/files.h"
+#include "platform/local_time.h"
 #include "platform/sdl/desktop_scale.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/x11_desktop.h"

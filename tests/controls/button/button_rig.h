@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/button/ucbutton.h"
+#include "controls/button/uc_button.h"
 #include "platform/headless/box_font_engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/window.h"

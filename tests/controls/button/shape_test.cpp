@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "button_rig.h"
-#include "platform/controls.h"
+#include "platform/picture_box.h"
 #include "region_block.h"
 
 namespace bm {

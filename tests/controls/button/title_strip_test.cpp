@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "assets/asset_store.h"
 #include "button_rig.h"
-#include "loader/asset_store.h"
-#include "platform/controls.h"
+#include "platform/picture_box.h"
 
 namespace bm {
 namespace {

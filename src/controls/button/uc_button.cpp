@@ -1,4 +1,4 @@
-#include "controls/button/ucbutton.h"
+#include "controls/button/uc_button.h"
 
 #include <memory>
 #include <string>

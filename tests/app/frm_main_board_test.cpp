@@ -2,10 +2,10 @@
 // not a move.
 #include <gtest/gtest.h>
 
+#include "assets/asset_store.h"
 #include "game/board_drawing.h"
 #include "game/score_bar.h"
 #include "headless_game.h"
-#include "loader/asset_store.h"
 #include "platform/raster/raster.h"
 
 namespace bm::testing_game {

@@ -1,12 +1,12 @@
-#include "loader/picture_preload.h"
+#include "assets/picture_preload.h"
 
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <utility>
 
-#include "loader/asset_store.h"
-#include "loader/png_codec.h"
+#include "assets/asset_store.h"
+#include "assets/png_codec.h"
 
 namespace bm {
 namespace {

@@ -1,4 +1,4 @@
-#include "loader/asset_store.h"
+#include "assets/asset_store.h"
 
 #include <algorithm>
 #include <sstream>
@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "loader/embedded_asset.h"
-#include "loader/picture_preload.h"
-#include "loader/png_codec.h"
+#include "assets/embedded_asset.h"
+#include "assets/picture_preload.h"
+#include "assets/png_codec.h"
 
 namespace bm {
 namespace {

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "assets/asset_store.h"
 #include "game/board_drawing.h"
 #include "game/score_bar.h"
 #include "headless_game.h"
-#include "loader/asset_store.h"
 #include "platform/raster/raster.h"
 #include "press_search.h"
 #include "records/time_stamp.h"

@@ -1,4 +1,4 @@
-#include "util/placement.h"
+#include "platform/placement.h"
 
 #include "platform/drawing_surface.h"
 #include "platform/window.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "loader/png_codec.h"
+#include "assets/png_codec.h"
 #include "platform/raster/surface.h"
 
 namespace bm {

@@ -1,32 +1,11 @@
-#include "records/file_ops.h"
+#include "records/replace_file.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <string>
 
 namespace bm {
-
-int FileOps::Open(const char* path, int flags, mode_t mode) {
-    return ::open(path, flags, mode);
-}
-ssize_t FileOps::Write(int fd, const void* data, std::size_t size) {
-    return ::write(fd, data, size);
-}
-int FileOps::Sync(int fd) {
-    return ::fsync(fd);
-}
-int FileOps::Close(int fd) {
-    return ::close(fd);
-}
-int FileOps::Rename(const char* from, const char* to) {
-    return ::rename(from, to);
-}
-int FileOps::Unlink(const char* path) {
-    return ::unlink(path);
-}
-
 namespace {
 
 // An open descriptor, closed through the same FileOps when it goes out of scope.

@@ -1,0 +1,15 @@
+#include "platform/local_time.h"
+
+#include <ctime>
+
+namespace bm {
+
+LocalDateTime SystemLocalTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday,
+            local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+}  // namespace bm
