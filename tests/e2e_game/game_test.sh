@@ -70,7 +70,7 @@ same_as_headless() {  # left top steps...
   [[ "$differ" == 0 ]] || fail "the screen differs from the headless game in $differ pixels"
 }
 
-level1_line() { iconv -f CP932 -t UTF-8 "$records" | head -n 1 | tr -d '\r'; }
+level1_line() { iconv -f CP932 -t UTF-8 "$records" | sed -n 1p | tr -d '\r'; }
 
 stamp='[0-9]{4}/[0-9]{2}/[0-9]{2}\((日|月|火|水|木|金|土)\) [0-9]{2}:[0-9]{2}:[0-9]{2}'
 
