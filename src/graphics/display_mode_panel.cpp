@@ -117,8 +117,9 @@ bool DisplayModePanel::CrtSet() {
 }
 
 void DisplayModePanel::DispSet(std::int32_t Cw, std::int32_t Ch, std::int32_t Cc) {
-    const std::u16string pattern =
-        u"*" + Decimal(Cw) + u"×" + Decimal(Ch) + u"ピクセル" + Decimal(Cc) + u"ビット*";
+    // Appended piece by piece: a literal + temporary chain trips GCC's -O3 overlap warning.
+    std::u16string pattern = u"*";
+    pattern += Decimal(Cw) + u"×" + Decimal(Ch) + u"ピクセル" + Decimal(Cc) + u"ビット*";
     for (int i = 0; i < lstCrt.ListCount(); ++i) {
         std::u16string line = lstCrt.List(i);
         std::erase(line, u' ');
