@@ -42,7 +42,8 @@ start_game() {
   pid=$!
   window=""
   for _ in $(seq 400); do
-    window=$(xdotool search --onlyvisible --name '^Brindlemoss$' 2>/dev/null | head -n 1) || true
+    window=$(xdotool search --onlyvisible --name '^Brindlemoss$' 2>/dev/null) || true
+    window=${window%%$'\n'*}
     [[ -n "$window" ]] && break
     kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed"
     sleep 0.05
