@@ -12,17 +12,18 @@ fail() {
   failures=$((failures + 1))
 }
 
-pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
 # How many colours an area (W H X Y) holds: 1 for a plain area, more where something is drawn.
 colours() { convert "$1" -crop "$2x$3+$4+$5" +repage -format %k info:; }
-check_pixels() {  # picture, then x y colour ...
+check_pixels() {  # picture, then x y colour ...; all read by one convert
   local picture=$1
   shift
-  while [[ $# -gt 0 ]]; do
-    local got
-    got=$(pixel "$picture" "$1" "$2")
-    [[ "$got" == "$3" ]] || fail "$(basename "$picture") ($1,$2) is $got, not $3"
-    shift 3
+  local format="" args=("$@")
+  for ((i = 0; i < ${#args[@]}; i += 3)); do format+="%[hex:p{${args[i]},${args[i + 1]}}] "; done
+  local got
+  read -r -a got <<<"$(convert "$picture" -format "$format" info:)"
+  for ((i = 0; i < ${#args[@]}; i += 3)); do
+    [[ "${got[i / 3]:-}" == "${args[i + 2]}" ]] ||
+      fail "$(basename "$picture") (${args[i]},${args[i + 1]}) is ${got[i / 3]:-nothing}, not ${args[i + 2]}"
   done
 }
 
