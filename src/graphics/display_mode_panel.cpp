@@ -1,6 +1,5 @@
 #include "graphics/display_mode_panel.h"
 
-#include <algorithm>
 #include <array>
 #include <memory>
 

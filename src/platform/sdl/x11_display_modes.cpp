@@ -114,10 +114,11 @@ struct X11DisplayModes::Connection {
 
     // The root window's size: Xlib's own copy of it is stale after a change it did not see.
     DisplayMode Screen() const {
-        ::Window root_ = 0;
+        ::Window rootReturned = 0;
         int x = 0, y = 0;
         unsigned width = 0, height = 0, border = 0, depth = 0;
-        if (!XGetGeometry(display.get(), root, &root_, &x, &y, &width, &height, &border, &depth))
+        if (!XGetGeometry(display.get(), root, &rootReturned, &x, &y, &width, &height, &border,
+                          &depth))
             return {};
         return {static_cast<int>(width), static_cast<int>(height), bitsPerPixel};
     }
