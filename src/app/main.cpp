@@ -19,9 +19,8 @@
 namespace {
 
 // In the order the start-up asks for them.
-constexpr std::array<std::string_view, 8> kFirstFramePictures = {
-    "blocks0.png", "blocks1.png",  "blocks2.png", "menu_buttons.png",
-    "glyphs.png",  "swatches.png", "faces.png",   "title_main.png"};
+constexpr std::array<std::string_view, 6> kFirstFramePictures = {
+    "menu_buttons.png", "blocks0.png", "glyphs.png", "swatches.png", "faces.png", "title_main.png"};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/raster/surface.h"
@@ -18,12 +19,12 @@ class PictureStores {
     static constexpr int kStrips = 12;
     static constexpr int kFadeSteps = 10;
 
-    // Loads the sheets from the embedded assets.
+    // Loads the sheets from the embedded assets, each block sheet when it is first asked for.
     PictureStores();
     // The same with given sheets (tests use hand-made ones).
     PictureStores(std::array<Surface, 3> blockSheets, Surface menuButtons);
 
-    const Surface& PicBlock(int set) const { return PicBlock_.at(set); }
+    const Surface& PicBlock(int set) const;
     const Surface& PicEnd() const { return PicEnd_; }
     // Strip v (0 to 11): 12 frames of 96 x 48 once built. Only strip 0 exists before the first
     // build.
@@ -40,7 +41,7 @@ class PictureStores {
     void myMakeFade(std::int32_t BlockSet);
 
   private:
-    std::array<Surface, 3> PicBlock_;
+    mutable std::array<std::optional<Surface>, 3> PicBlock_;
     Surface PicEnd_;
     std::vector<Surface> PicFade_;
     std::int32_t FadeBuiltFor_ = 0;
