@@ -50,6 +50,8 @@ class Backend {
     // Windows. The framework composes each window's screen image; the backend only shows it.
     virtual void ShowWindow(Window& window) = 0;
     virtual void HideWindow(Window& window) = 0;
+    // Puts a shown window in front of the others and gives it the keyboard.
+    virtual void RaiseWindow(Window& window) = 0;
     // The window's position, size or caption changed.
     virtual void WindowChanged(Window& window) = 0;
     // This area of the window's screen image changed.

@@ -34,6 +34,10 @@ void Window::ShowModal() {
     system_.RunModal(*this);
 }
 
+void Window::BringToFront() {
+    if (open_) system_.RaiseWindow(*this);
+}
+
 void Window::Close() {
     if (!open_) return;
     Unload.Raise();

@@ -32,6 +32,8 @@ class Window : public DrawingSurface {
     void Show();
     // Shows the window and returns when it has closed; meanwhile the other windows get no input.
     void ShowModal();
+    // Puts an open window in front of the others, with the keyboard.
+    void BringToFront();
     // Hides and unloads the window (raises Unload first). Safe to call from its own handlers.
     void Close();
     Event<> Unload;

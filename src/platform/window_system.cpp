@@ -114,6 +114,14 @@ void WindowSystem::WindowClosed(Window& window) {
     backend_.HideWindow(window);
 }
 
+void WindowSystem::RaiseWindow(Window& window) {
+    const auto it = std::find(open_.begin(), open_.end(), &window);
+    if (it == open_.end()) return;
+    open_.erase(it);
+    open_.push_back(&window);
+    backend_.RaiseWindow(window);
+}
+
 bool WindowSystem::AskYesNo(Window* owner, std::u16string_view title, std::u16string_view text,
                             MessageIcon icon) {
     // The question is modal: the buttons held before it no longer belong to anyone.

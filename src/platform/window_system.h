@@ -71,6 +71,9 @@ class WindowSystem final : public EventSink {
     // For windows, elements and timers.
     void WindowOpened(Window& window);
     void WindowClosed(Window& window);
+    void RaiseWindow(Window& window);
+    // The open windows from the back to the front.
+    const std::vector<Window*>& OpenWindows() const { return open_; }
     void RunModal(Window& window);
     void AddTimer(Timer& timer);
     void RemoveTimer(Timer& timer);

@@ -32,7 +32,15 @@ cmp -s "$work/lost.ini" "$work/in.ini" || fail "the records it read were changed
 head -n 1 "$work/out.ini" | LC_ALL=C grep -q '^1,2,0,0,15,' || fail "level 1 after a second attempt: $(head -n 1 "$work/out.ini")"
 
 # Bad arguments: one line on stderr, status 2.
-for args in "" "$work/x.png nonsense" "$work/x.png key:NoSuchKey" "$work/x.png --records-in"; do
+# A double click on a block is two presses of it; a hold is a press; an answer waits for a question.
+"$tool" play "$work/dbl.png" dbl:256,552 answer:yes || fail "play with a double click failed"
+"$tool" play "$work/once.png" 256,552 || fail "play with one press failed"
+"$tool" play "$work/hold.png" hold:256,552,800 || fail "play with a hold failed"
+cmp -s "$work/hold.png" "$work/once.png" || fail "a hold did not press the block"
+cmp -s "$work/dbl.png" "$work/start.png" && fail "a double click changed nothing"
+
+for args in "" "$work/x.png nonsense" "$work/x.png key:NoSuchKey" "$work/x.png --records-in" \
+  "$work/x.png hold:1,2" "$work/x.png hold:1,2,-5" "$work/x.png dbl:1" "$work/x.png answer:maybe"; do
   # shellcheck disable=SC2086
   "$tool" play $args 2>"$work/err"
   status=$?

@@ -1,5 +1,5 @@
 // play: runs the real start-up and main window without a display, applies pointer and key steps
-// and writes what the main window shows as a PNG.
+// and writes what the player would see in the main window's place on the desktop as a PNG.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,10 +15,12 @@
 #include "arguments.h"
 #include "assets/png_codec.h"
 #include "command.h"
-#include "platform/headless/box_font_engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/input.h"
 #include "platform/posix_file_ops.h"
+#include "platform/raster/raster.h"
+#include "platform/ttf/ttf_font_engine.h"
+#include "platform/window_system.h"
 #include "records/records_file.h"
 
 namespace bm::tool {
@@ -27,13 +29,24 @@ namespace {
 struct Click {
     int x, y;
 };
+struct DoubleClick {
+    int x, y;
+};
+struct Hold {
+    int x, y, ms;
+};
 struct Move {
     int x, y;
 };
 struct KeyPress {
     int code;
 };
-using Step = std::variant<Click, Move, KeyPress>;
+struct Answer {
+    bool yes;
+};
+using Step = std::variant<Click, DoubleClick, Hold, Move, KeyPress, Answer>;
+constexpr std::string_view kStepForms =
+    "X,Y | dbl:X,Y | hold:X,Y,MS | move:X,Y | key:NAME | answer:yes | answer:no";
 
 struct PlayArguments {
     std::string out;
@@ -43,11 +56,12 @@ struct PlayArguments {
 
 std::optional<int> KeyCode(const std::string& name) {
     static const std::map<std::string, int> kNames = {
-        {"Escape", key::kEscape}, {"Return", key::kReturn}, {"Enter", key::kReturn},
-        {"Space", key::kSpace},   {"Delete", key::kDelete}, {"Back", key::kBack},
-        {"Tab", key::kTab},       {"Left", key::kLeft},     {"Right", key::kRight},
-        {"Up", key::kUp},         {"Down", key::kDown},     {"Home", key::kHome},
-        {"End", key::kEnd},       {"PageUp", key::kPageUp}, {"PageDown", key::kPageDown},
+        {"Escape", key::kEscape},     {"Return", key::kReturn}, {"Enter", key::kReturn},
+        {"Space", key::kSpace},       {"Delete", key::kDelete}, {"Insert", key::kInsert},
+        {"Back", key::kBack},         {"Tab", key::kTab},       {"Left", key::kLeft},
+        {"Right", key::kRight},       {"Up", key::kUp},         {"Down", key::kDown},
+        {"Home", key::kHome},         {"End", key::kEnd},       {"PageUp", key::kPageUp},
+        {"PageDown", key::kPageDown},
     };
     if (const auto found = kNames.find(name); found != kNames.end()) return found->second;
     if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
@@ -56,16 +70,31 @@ std::optional<int> KeyCode(const std::string& name) {
     return std::nullopt;
 }
 
+// "X,Y,MS": a point and a duration of at least 0 milliseconds.
+std::optional<Hold> ParseHold(const std::string& word) {
+    const std::size_t comma = word.rfind(',');
+    if (comma == std::string::npos) return std::nullopt;
+    const auto point = ParsePoint(word.substr(0, comma));
+    const auto ms = ParseNumber<int>(word.substr(comma + 1));
+    if (!point || !ms || *ms < 0) return std::nullopt;
+    return Hold{point->x, point->y, *ms};
+}
+
 std::optional<Step> ParseStep(const std::string& word) {
+    const auto point = [&word](std::size_t prefix) { return ParsePoint(word.substr(prefix)); };
     if (word.starts_with("key:")) {
         if (const auto code = KeyCode(word.substr(4))) return KeyPress{*code};
-        return std::nullopt;
+    } else if (word.starts_with("move:")) {
+        if (const auto at = point(5)) return Move{at->x, at->y};
+    } else if (word.starts_with("dbl:")) {
+        if (const auto at = point(4)) return DoubleClick{at->x, at->y};
+    } else if (word.starts_with("hold:")) {
+        if (const auto hold = ParseHold(word.substr(5))) return *hold;
+    } else if (word == "answer:yes" || word == "answer:no") {
+        return Answer{word == "answer:yes"};
+    } else if (const auto at = point(0)) {
+        return Click{at->x, at->y};
     }
-    if (word.starts_with("move:")) {
-        if (const auto point = ParsePoint(word.substr(5))) return Move{point->x, point->y};
-        return std::nullopt;
-    }
-    if (const auto point = ParsePoint(word)) return Click{point->x, point->y};
     return std::nullopt;
 }
 
@@ -78,7 +107,7 @@ std::optional<std::string> ParseArguments(std::span<const std::string> args,
     if (auto complaint = ParseRecordsOptions(args, i, parsed.records)) return complaint;
     for (; i < args.size(); ++i) {
         const std::optional<Step> step = ParseStep(args[i]);
-        if (!step) return "not a step (X,Y, move:X,Y or key:NAME): " + args[i];
+        if (!step) return "not a step (" + std::string(kStepForms) + "): " + args[i];
         parsed.steps.push_back(*step);
     }
     return std::nullopt;
@@ -105,17 +134,69 @@ class ScratchFolder {
     std::filesystem::path path_;
 };
 
-void Apply(HeadlessBackend& backend, Window& window, const Step& step) {
+// The open window in front at this point of the desktop, or the main window when none is.
+Window& WindowAt(WindowSystem& system, Window& main, Point desktop) {
+    const std::vector<Window*>& open = system.OpenWindows();
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        if ((*it)->Bounds().Contains(desktop.x, desktop.y)) return **it;
+    }
+    return main;
+}
+
+// Runs one step. Points are the main window's pixels and go to the window the player sees
+// there; keys go to the window in front, which has the keyboard.
+void Apply(HeadlessBackend& backend, WindowSystem& system, Window& main, const Step& step) {
+    const auto target = [&](int x, int y) -> std::pair<Window&, Point> {
+        const Point desktop{main.Left() + x, main.Top() + y};
+        Window& window = WindowAt(system, main, desktop);
+        return {window, {desktop.x - window.Left(), desktop.y - window.Top()}};
+    };
     if (const auto* click = std::get_if<Click>(&step)) {
-        backend.MovePointer(window, click->x, click->y);
-        backend.ClickAt(window, click->x, click->y);
+        auto [window, at] = target(click->x, click->y);
+        backend.MovePointer(window, at.x, at.y);
+        backend.ClickAt(window, at.x, at.y);
+    } else if (const auto* dbl = std::get_if<DoubleClick>(&step)) {
+        auto [window, at] = target(dbl->x, dbl->y);
+        backend.MovePointer(window, at.x, at.y);
+        backend.ClickAt(window, at.x, at.y);
+        backend.ClickAt(window, at.x, at.y);
+    } else if (const auto* hold = std::get_if<Hold>(&step)) {
+        auto [window, at] = target(hold->x, hold->y);
+        const std::int64_t start = system.Milliseconds();
+        backend.MovePointer(window, at.x, at.y);
+        backend.PressButton(window, at.x, at.y);
+        // Polling sees the button held for the whole time, whatever the queue holds meanwhile.
+        backend.ScheduleHeldButtons(start, kLeftButton);
+        backend.ScheduleHeldButtons(start + hold->ms, kNoButton);
+        backend.ReleaseButton(window, at.x, at.y);
+        system.Pump();
+        const std::int64_t left = start + hold->ms - system.Milliseconds();
+        if (left > 0) backend.Virtual().AdvanceMilliseconds(static_cast<double>(left));
     } else if (const auto* move = std::get_if<Move>(&step)) {
-        backend.MovePointer(window, move->x, move->y);
+        auto [window, at] = target(move->x, move->y);
+        backend.MovePointer(window, at.x, at.y);
+    } else if (const auto* answer = std::get_if<Answer>(&step)) {
+        backend.answers.push_back(answer->yes);
     } else {
         const int code = std::get<KeyPress>(step).code;
-        backend.PressKey(window, code);
-        backend.ReleaseKey(window, code);
+        const std::vector<Window*>& open = system.OpenWindows();
+        Window& front = open.empty() ? main : *open.back();
+        backend.PressKey(front, code);
+        backend.ReleaseKey(front, code);
     }
+}
+
+// What the player sees in the main window's rectangle of the desktop: every open window in
+// z-order over the black desktop (the main window's last picture when it has closed).
+Surface Desktop(const WindowSystem& system, const Window& main) {
+    Surface picture(main.Width(), main.Height(), kBlack);
+    const auto paint = [&](const Window& window) {
+        BitBlt(picture, window.Left() - main.Left(), window.Top() - main.Top(), window.Width(),
+               window.Height(), window.Screen(), 0, 0);
+    };
+    if (!main.IsOpen()) paint(main);
+    for (const Window* window : system.OpenWindows()) paint(*window);
+    return picture;
 }
 
 int RunPlay(std::span<const std::string> args) {
@@ -126,7 +207,8 @@ int RunPlay(std::span<const std::string> args) {
     const std::filesystem::path records = scratch.Path() / kRecordsFileName;
     if (parsed.records.in) std::filesystem::copy_file(*parsed.records.in, records);
 
-    BoxFontEngine fonts;
+    // The faces the game itself draws with, so the picture is what the player sees.
+    TtfFontEngine fonts;
     HeadlessBackend backend(fonts);
     WindowSystem system(backend);
     Program program(system, records);
@@ -138,10 +220,10 @@ int RunPlay(std::span<const std::string> args) {
     };
     program.Start();
     for (const Step& step : parsed.steps) {
-        Apply(backend, program.MainWindow(), step);
+        Apply(backend, system, program.MainWindow(), step);
         system.Pump();
     }
-    WritePng(program.MainWindow().Screen(), parsed.out);
+    WritePng(Desktop(system, program.MainWindow()), parsed.out);
     const GameState& state = program.State();
     PosixFileOps files;
     if (parsed.records.out &&
@@ -152,10 +234,10 @@ int RunPlay(std::span<const std::string> args) {
     return 0;
 }
 
-const CommandRegistration kPlay{
-    "play",
-    "play OUT.png [--records-in FILE] [--records-out FILE] STEP... (X,Y | move:X,Y | key:NAME)",
-    RunPlay};
+const CommandRegistration kPlay{"play",
+                                "play OUT.png [--records-in FILE] [--records-out FILE] STEP... (" +
+                                    std::string(kStepForms) + ")",
+                                RunPlay};
 
 }  // namespace
 }  // namespace bm::tool

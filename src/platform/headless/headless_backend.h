@@ -71,6 +71,7 @@ class HeadlessBackend final : public Backend {
     // Backend
     void ShowWindow(Window&) override {}
     void HideWindow(Window&) override {}
+    void RaiseWindow(Window&) override {}
     void WindowChanged(Window&) override {}
     void Present(Window& window, const Rect& area) override {
         if (onPresent) onPresent(window, area);

@@ -241,6 +241,11 @@ void SdlBackend::HideWindow(Window& window) {
     RestoreFocus();
 }
 
+void SdlBackend::RaiseWindow(Window& window) {
+    const auto it = shown_.find(&window);
+    if (it != shown_.end()) FocusWindow(it->second.window.get());
+}
+
 void SdlBackend::FocusWindow(SDL_Window* window) {
     SDL_RaiseWindow(window);
     SDL_SetWindowInputFocus(window);

@@ -33,6 +33,7 @@ class SdlBackend final : public Backend {
 
     void ShowWindow(Window& window) override;
     void HideWindow(Window& window) override;
+    void RaiseWindow(Window& window) override;
     void WindowChanged(Window& window) override;
     void Present(Window& window, const Rect& area) override;
     void SetPointer(Window& window, PointerShape shape, const PointerImage* image) override;
