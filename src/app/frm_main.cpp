@@ -127,17 +127,13 @@ void frmMain::UcBtnClose_Click(int index) {
             // The records screen is not built yet.
             return;
         case kPrevious:
-            --state_.CurrentLevel;
-            WriteScore();
-            GameStart();
+            PreviousLevel(state_, *this);
             return;
         case kRestart:
-            GameStart();
+            RestartLevel(state_, *this);
             return;
         case kNext:
-            ++state_.CurrentLevel;
-            WriteScore();
-            GameStart();
+            NextLevel(state_, *this);
             return;
         case kExit: {
             PosixFileOps files;
@@ -158,118 +154,79 @@ void frmMain::Form_KeyDown(KeyArgs& args) {
     if (args.keyCode == key::kEscape) UcBtnClose_Click(kExit);
 }
 
-void frmMain::GameStart() {
-    MakeMap();
+void frmMain::PicMain_MouseDown(int x, int y) {
+    Press(state_, *this, x, y);
 }
 
-void frmMain::MakeMap() {
-    BuildLevel(state_);
-    pictures_.myMakeFade(state_.BlockSet);
-    WriteScore();
-    WriteMap();
+void frmMain::UseBlockSet(int blockSet) {
+    pictures_.myMakeFade(blockSet);
 }
 
-void frmMain::WriteScore() {
-    CorrectLevelRange(state_);
+void frmMain::ShowScore() {
     DrawScoreBar(PicScore.Image(), UCFont1, state_);
     PicScore.Refresh();
 }
 
-void frmMain::WriteMap() {
+void frmMain::ShowBoard(const Judgement& judgement) {
     PicMain.SetBackColor(kBlack);
     PicMain.Cls();
     DrawBoard(PicMain.Image(), state_, Sheet());
-    const Judgement judgement = JudgeBoard(state_);
     if (judgement.Lost()) {
         MarkDoomedCells(PicMain.Image(), state_, pictures_, judgement.DoomedCells);
         StampStuck(PicMain.Image(), UCFont1);
-        PicMain.Refresh();
-        GameOver(state_);
     }
     PicMain.Refresh();
 }
 
-void frmMain::MapRefresh() {
-    bm::MapRefresh(state_);
-    WriteMap();
+void frmMain::ShowPressed(Cell cell) {
+    DrawCellPicture(PicMain.Image(), state_, Sheet(), cell, state_.Board.At(cell.row, cell.column),
+                    kPressedRow);
+    PicMain.Refresh();
 }
 
-void frmMain::PicMain_MouseDown(int x, int y) {
-    const std::optional<Cell> cell = PressedCell(state_, x, y);
-    if (!cell) return;
-    const int value = state_.Board.At(cell->row, cell->column);
-    DrawCellPicture(PicMain.Image(), state_, Sheet(), *cell, value, kPressedRow);
-    PicMain.Refresh();
-    const std::vector<int> columns = EqualBlocksInRow(state_, *cell);
-    if (columns.size() < 2) return;
-
-    int k = 0;
-    for (int column : columns) {
-        const Cell broken{column, cell->row};
-        System().GetBackend().PlayWave(chuo_);
-        Broken(column, cell->row);
-        BreakBlock(state_, broken, ++k);
-        DrawCellPicture(PicMain.Image(), state_, Sheet(), broken, 0, kPressedRow);
-        WriteScore();
-        if (BoardCleared(state_)) {
-            ClearSequence();
-            return;
-        }
-    }
-    PicMain.Refresh();
-    MapRefresh();
-}
-
-void frmMain::Broken(int column, int row) {
-    const Surface& strip = pictures_.PicFade(state_.Board.At(row, column));
+void frmMain::ShowBreak(Cell cell) {
+    System().GetBackend().PlayWave(chuo_);
+    const Surface& strip = pictures_.PicFade(state_.Board.At(cell.row, cell.column));
     for (int frame = 0; frame <= 10; ++frame) {
         wait_.WaitSeconds(0);
-        PicMain.DrawOnScreen([&](Surface& screen) {
-            DrawStripFrame(screen, state_, strip, {column, row}, frame);
-        });
+        PicMain.DrawOnScreen(
+            [&](Surface& screen) { DrawStripFrame(screen, state_, strip, cell, frame); });
         wait_.WaitSeconds(0.01);
     }
-    state_.Board.Set(row, column, 0);
 }
 
-void frmMain::ClearSequence() {
-    PicMain.Refresh();
-    MapRefresh();
-    const int oldClearCount = CountClear(state_);
-    GameClear();
-    wait_.WaitSeconds(0.5);
-    if (EndingDue(state_, oldClearCount)) Ending();
-    UcBtnClose_Click(kNext);
+void frmMain::ShowEmptied(Cell cell) {
+    DrawCellPicture(PicMain.Image(), state_, Sheet(), cell, 0, kPressedRow);
 }
 
-void frmMain::GameClear() {
-    WriteCheerWords(PicMain.Image(), UCFont1, bm::GameClear(state_));
+void frmMain::ShowCheer(const CheerWordChoice& words) {
+    WriteCheerWords(PicMain.Image(), UCFont1, words);
     PicMain.Refresh();
-    state_.BoardLocked = true;
     wait_.WaitSeconds(2);
 }
 
-void frmMain::Ending() {
+void frmMain::Pause(double seconds) {
+    wait_.WaitSeconds(seconds);
+}
+
+void frmMain::ShowEnding() {
     frmVersion screen(System(), *this);
     ending_ = &screen;
     screen.ShowModal();
     ending_ = nullptr;
-    bm::Ending(state_);
 }
 
 void frmMain::PicMain_MouseMove(int x, int y) {
     if (state_.BoardLocked) return;
-    const int column = (x - state_.BoardLeft) / kCellWidth;
-    const int row = y / kCellHeight;
-    if (column < 0 || row < 0) return;
-    const Cell cell{column, row};
+    const Cell cell = CellAtPixel(state_, x, y);
+    if (cell.column < 0 || cell.row < 0) return;
     const std::optional<Cell> previous = HoverCell();
     if (previous && *previous != cell) {
         DrawCellPicture(PicMain.Image(), state_, Sheet(), *previous,
                         state_.Board.At(previous->row, previous->column), kNormalRow);
     }
     SetHoverCell(cell);
-    const int value = state_.Board.At(row, column);
+    const int value = state_.Board.At(cell.row, cell.column);
     if (value < 1) {
         PicMain.Refresh();
         PicMain.SetMousePointer(PointerShape::Default);

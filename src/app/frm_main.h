@@ -9,6 +9,7 @@
 #include "controls/button/uc_button.h"
 #include "game/board.h"
 #include "game/game_state.h"
+#include "game/game_view.h"
 #include "graphics/picture_stores.h"
 #include "platform/control_array.h"
 #include "platform/picture_box.h"
@@ -19,9 +20,10 @@
 namespace bm {
 
 // The main window: the title strip with the five menu buttons, the score bar and the board.
-// It runs the game from its event handlers: presses, the break animation, the fall, the
-// judgement of the board, the clear celebration and the menu actions.
-class frmMain : public Window {
+// Its event handlers hand presses and menu actions to the game layer, which runs them and tells
+// the window, as their view, what to show: the break animation with its sound, the board, the
+// score bar, the celebration and the ending.
+class frmMain : public Window, private GameView {
   public:
     // The menu actions, by button index.
     enum Action : int { kRecords = 0, kPrevious = 1, kRestart = 2, kNext = 3, kExit = 4 };
@@ -50,15 +52,17 @@ class frmMain : public Window {
 
   private:
     void ConfigureMenuButtons();
-    void GameStart();
-    void MakeMap();
-    void WriteScore();
-    void WriteMap();
-    void MapRefresh();
-    void GameClear();
-    void Ending();
-    void Broken(int column, int row);
-    void ClearSequence();
+
+    // GameView
+    void UseBlockSet(int blockSet) override;
+    void ShowScore() override;
+    void ShowBoard(const Judgement& judgement) override;
+    void ShowPressed(Cell cell) override;
+    void ShowBreak(Cell cell) override;
+    void ShowEmptied(Cell cell) override;
+    void ShowCheer(const CheerWordChoice& words) override;
+    void Pause(double seconds) override;
+    void ShowEnding() override;
 
     void PicMain_MouseDown(int x, int y);
     void PicMain_MouseMove(int x, int y);

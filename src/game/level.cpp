@@ -49,15 +49,44 @@ void BuildLevel(GameState& state) {
     }
 }
 
-Judgement MakeMap(GameState& state) {
+void WriteScore(GameState& state, GameView& view) {
+    CorrectLevelRange(state);
+    view.ShowScore();
+}
+
+Judgement MakeMap(GameState& state, GameView& view) {
     BuildLevel(state);
-    return JudgeAndLock(state);
+    view.UseBlockSet(state.BlockSet);
+    WriteScore(state, view);
+    const Judgement judgement = JudgeAndLock(state);
+    view.ShowBoard(judgement);
+    return judgement;
+}
+
+Judgement MakeMap(GameState& state) {
+    NullView view;
+    return MakeMap(state, view);
+}
+
+Judgement PreviousLevel(GameState& state, GameView& view) {
+    --state.CurrentLevel;
+    WriteScore(state, view);
+    return MakeMap(state, view);
+}
+
+Judgement RestartLevel(GameState& state, GameView& view) {
+    return MakeMap(state, view);
+}
+
+Judgement NextLevel(GameState& state, GameView& view) {
+    ++state.CurrentLevel;
+    WriteScore(state, view);
+    return MakeMap(state, view);
 }
 
 Judgement NextLevel(GameState& state) {
-    ++state.CurrentLevel;
-    CorrectLevelRange(state);
-    return MakeMap(state);
+    NullView view;
+    return NextLevel(state, view);
 }
 
 }  // namespace bm

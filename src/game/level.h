@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game_state.h"
+#include "game/game_view.h"
 #include "game/judgement.h"
 
 namespace bm {
@@ -14,10 +15,19 @@ void CorrectLevelRange(GameState& state);
 // judged yet; a window redraws the score bar and the block sheets after this.
 void BuildLevel(GameState& state);
 
-// BuildLevel followed by the judgement of the new position (a lost one locks the board).
+// Brings CurrentLevel into range and shows the score bar.
+void WriteScore(GameState& state, GameView& view);
+
+// BuildLevel, then the view shows the new level: its block set, the score bar and the board
+// with its judgement (a lost position locks the board).
+Judgement MakeMap(GameState& state, GameView& view);
 Judgement MakeMap(GameState& state);
 
-// The next-level action: CurrentLevel + 1, wrapped into range, then MakeMap.
+// The menu's level actions: the previous level, the same level again, the next level, each
+// wrapped into the open levels.
+Judgement PreviousLevel(GameState& state, GameView& view);
+Judgement RestartLevel(GameState& state, GameView& view);
+Judgement NextLevel(GameState& state, GameView& view);
 Judgement NextLevel(GameState& state);
 
 }  // namespace bm

@@ -8,13 +8,18 @@
 
 namespace bm {
 
+Cell CellAtPixel(const GameState& state, int x, int y) {
+    // In 64 bits: a pixel far left of the board must not overflow the subtraction.
+    const std::int64_t column = (std::int64_t{x} - state.BoardLeft) / kCellWidth;
+    return {static_cast<int>(column), y / kCellHeight};
+}
+
 std::optional<Cell> PressedCell(const GameState& state, int x, int y) {
     if (state.BoardLocked) return std::nullopt;
-    // Division truncates toward zero, so the 95 pixels left of column 0 still count as column 0.
-    const std::int64_t column = (std::int64_t{x} - state.BoardLeft) / kCellWidth;
-    const std::int64_t row = y / kCellHeight;
-    if (column < 0 || column >= kBoardColumns || row >= kBoardRows) return std::nullopt;
-    const Cell cell{static_cast<int>(column), static_cast<int>(row)};
+    const Cell cell = CellAtPixel(state, x, y);
+    if (cell.column < 0 || cell.column >= kBoardColumns || cell.row >= kBoardRows) {
+        return std::nullopt;
+    }
     if (state.Board.At(cell.row, cell.column) < 1) return std::nullopt;
     return cell;
 }
@@ -89,35 +94,55 @@ void Ending(GameState& state) {
 
 namespace {
 
-void ClearSequence(GameState& state, PressOutcome& outcome) {
+// The fall, then the judgement of the new position, shown.
+Judgement FallAndJudge(GameState& state, GameView& view) {
     MapRefresh(state);
-    JudgeAndLock(state);
+    const Judgement judgement = JudgeAndLock(state);
+    view.ShowBoard(judgement);
+    return judgement;
+}
+
+void ClearSequence(GameState& state, GameView& view, PressOutcome& outcome) {
+    FallAndJudge(state, view);
     const int old = CountClear(state);
-    GameClear(state);
+    view.ShowCheer(GameClear(state));
+    view.Pause(0.5);
     outcome.cleared = true;
     outcome.ending = EndingDue(state, old);
-    if (outcome.ending) Ending(state);
-    outcome.judgement = NextLevel(state);
+    if (outcome.ending) {
+        view.ShowEnding();
+        Ending(state);
+    }
+    outcome.judgement = NextLevel(state, view);
 }
 
 }  // namespace
 
-PressOutcome ApplyPress(GameState& state, int x, int y) {
+PressOutcome Press(GameState& state, GameView& view, int x, int y) {
     PressOutcome outcome;
     const std::optional<Cell> cell = PressedCell(state, x, y);
     if (!cell) return outcome;
+    view.ShowPressed(*cell);
     const std::vector<int> columns = EqualBlocksInRow(state, *cell);
     if (columns.size() < 2) return outcome;
     for (const int column : columns) {
-        BreakBlock(state, {column, cell->row}, ++outcome.broken);
+        const Cell broken{column, cell->row};
+        view.ShowBreak(broken);
+        BreakBlock(state, broken, ++outcome.broken);
+        view.ShowEmptied(broken);
+        WriteScore(state, view);
         if (BoardCleared(state)) {
-            ClearSequence(state, outcome);
+            ClearSequence(state, view, outcome);
             return outcome;
         }
     }
-    MapRefresh(state);
-    outcome.judgement = JudgeAndLock(state);
+    outcome.judgement = FallAndJudge(state, view);
     return outcome;
+}
+
+PressOutcome ApplyPress(GameState& state, int x, int y) {
+    NullView view;
+    return Press(state, view, x, y);
 }
 
 }  // namespace bm

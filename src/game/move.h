@@ -6,22 +6,17 @@
 #include "game/board.h"
 #include "game/cheer_words.h"
 #include "game/game_state.h"
+#include "game/game_view.h"
 #include "game/judgement.h"
 
 namespace bm {
 
-// The steps of a press on the board, in the order a window runs them (it draws in between):
-//
-//   cell = PressedCell(state, x, y)            nothing more when empty
-//   columns = EqualBlocksInRow(state, *cell)   not a move when fewer than two
-//   for each column, k = 1, 2, ...:            sound, break animation
-//       BreakBlock(state, {column, row}, k)    score bar redraw
-//       if BoardCleared(state): the clear sequence below, then the move ends
-//   MapRefresh(state); JudgeAndLock(state)     board redraw, stamp a lost position
-//
-// The clear sequence: MapRefresh, JudgeAndLock (an empty board is never lost), old =
-// CountClear, GameClear (praise, 2 s), a wait of 0.5 s, Ending when EndingDue(state, old),
-// NextLevel.
+// The steps of a press on the board; Press below runs them in their order.
+
+// The cell whose area holds pixel (x, y) of the board surface. The column is truncated toward
+// zero, so the 95 pixels left of column 0 still give column 0; the cell may lie outside the grid.
+// Press and hover both find their cell here.
+Cell CellAtPixel(const GameState& state, int x, int y);
 
 // The cell under pixel (x, y) of the board surface when the press counts: the board is not
 // locked, the cell is right of the board's left edge less 95 pixels (the column is truncated
@@ -65,7 +60,20 @@ struct PressOutcome {
     std::optional<Judgement> judgement;  // the last judgement made, if any
 };
 
-// A whole press at pixel (x, y), clear sequence included; waits take no time.
+// A whole press at pixel (x, y) of the board surface, shown step by step on the view:
+//
+//   the cell under the pixel (nothing more when the press does not count), its pressed look;
+//   the equal blocks of its row (not a move when fewer than two); for each, k = 1, 2, ...:
+//       its break shown, BreakBlock, the emptied cell and the score bar shown;
+//       when the board is cleared: the clear sequence, and the move ends;
+//   the fall, the judgement (a lost position locks the board), the board shown.
+//
+// The clear sequence: the fall and the judgement shown (an empty board is never lost), the
+// clear counted, the praise (the board stays locked), a pause of 0.5 s, the ending when it is
+// due, then the next level.
+PressOutcome Press(GameState& state, GameView& view, int x, int y);
+
+// The same with nothing shown and no time taken.
 PressOutcome ApplyPress(GameState& state, int x, int y);
 
 }  // namespace bm

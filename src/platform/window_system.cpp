@@ -1,8 +1,14 @@
 #include "platform/window_system.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <limits>
+#include <memory>
+#include <typeinfo>
 
 #include "platform/timer.h"
 #include "platform/window.h"
@@ -13,15 +19,6 @@ namespace {
 constexpr std::int64_t kDoubleClickMs = 500;
 constexpr int kDoubleClickDistance = 2;
 
-// Runs a handler; an exception never escapes into the event loop.
-template <class F>
-void Guarded(F&& f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
-
 // Whether the element and every container above it take input.
 bool EnabledChain(const Element* element) {
     for (const Element* e = element; e; e = e->Parent())
@@ -29,7 +26,32 @@ bool EnabledChain(const Element* element) {
     return true;
 }
 
+// The readable name of an exception's type.
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && name ? name.get() : type.name();
+}
+
 }  // namespace
+
+template <class F>
+void WindowSystem::Guarded(F&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ReportSwallowed(TypeName(typeid(e)), e.what());
+    } catch (...) {
+        ReportSwallowed("an exception of unknown type", "");
+    }
+}
+
+void WindowSystem::ReportSwallowed(const std::string& kind, const char* what) {
+    if (!swallowedKinds_.insert(kind).second) return;
+    std::fprintf(stderr, "brindlemoss: an event handler failed with %s%s%s (reported once)\n",
+                 kind.c_str(), *what ? ": " : "", what);
+}
 
 WindowSystem::WindowSystem(Backend& backend) : backend_(backend) {}
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -103,6 +105,11 @@ class WindowSystem final : public EventSink {
     void Key(const InputEvent& event);
     void Quit();
     void ShowPointerFor(Window& window, Element* element);
+    // Runs an event handler; an exception never escapes into the event loop. Each kind of
+    // exception is reported once on stderr, so a failing handler is seen without a flood.
+    template <class F>
+    void Guarded(F&& handler);
+    void ReportSwallowed(const std::string& kind, const char* what);
 
     Backend& backend_;
     std::vector<Window*> open_;
@@ -118,6 +125,7 @@ class WindowSystem final : public EventSink {
     ElementRef dragOver_;
     Window* pointerWindow_ = nullptr;
     Point pointerAt_;
+    std::set<std::string> swallowedKinds_;
 };
 
 }  // namespace bm

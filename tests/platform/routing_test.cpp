@@ -283,6 +283,22 @@ TEST_F(Routing, AnExceptionInAHandlerStaysOutOfTheLoop) {
     EXPECT_EQ(log.back(), "a:Click");
 }
 
+TEST_F(Routing, ASwallowedExceptionIsReportedOncePerKind) {
+    a.Events().MouseDown.Connect([](const MouseArgs&) { throw std::out_of_range("list index"); });
+    a.Events().Click.Connect([] { throw 7; });
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) {
+        backend.ClickAt(window, 15 + 20 * i, 20);
+        system.Pump();
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said,
+              "brindlemoss: an event handler failed with std::out_of_range: list index (reported "
+              "once)\n"
+              "brindlemoss: an event handler failed with an exception of unknown type (reported "
+              "once)\n");
+}
+
 TEST_F(Routing, PointerImagesFollowTheElementUnderThePointer) {
     auto hand = std::make_shared<PointerImage>();
     b.SetMouseIcon(hand);

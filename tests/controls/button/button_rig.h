@@ -10,7 +10,7 @@
 #include "platform/window.h"
 #include "platform/window_system.h"
 
-namespace bm::testing {
+namespace bm::button_test {
 
 // The box font, counting the text the button draws and measures.
 class CountingFontEngine final : public FontEngine {
@@ -100,4 +100,4 @@ struct EventLog {
     }
 };
 
-}  // namespace bm::testing
+}  // namespace bm::button_test

@@ -5,9 +5,9 @@
 namespace bm {
 namespace {
 
-using testing::FrameColor;
-using testing::Rig;
-using testing::SolidFrames;
+using button_test::FrameColor;
+using button_test::Rig;
+using button_test::SolidFrames;
 
 constexpr Color Grey(int n) {
     return Rgb(n, n, n);
@@ -18,7 +18,7 @@ struct DrawingTest : ::testing::Test {
     UcButton button{rig.window, {10, 10, 40, 20}};
     const Surface sheet = SolidFrames(4, 40, 20);
 
-    DrawingTest() { testing::LoadLikeTheGame(button, {10, 10, 40, 20}); }
+    DrawingTest() { button_test::LoadLikeTheGame(button, {10, 10, 40, 20}); }
 
     // The look now shown, by the sheet frame in the middle of the face.
     Color Face() const { return button.Image().Pixel(20, 10); }
@@ -63,7 +63,7 @@ TEST_F(DrawingTest, TheRedrawReachesTheScreen) {
     EXPECT_EQ(rig.window.Screen().Pixel(12, 12), FrameColor(0));
     Hover();
     EXPECT_EQ(rig.window.Screen().Pixel(12, 12), FrameColor(1));
-    EXPECT_EQ(rig.window.Screen().Pixel(9, 9), testing::kWindowColor);
+    EXPECT_EQ(rig.window.Screen().Pixel(9, 9), button_test::kWindowColor);
 }
 
 TEST_F(DrawingTest, WithoutSheetOrBorderTheFaceIsTheClearedBackground) {

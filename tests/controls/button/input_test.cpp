@@ -5,10 +5,10 @@
 namespace bm {
 namespace {
 
-using testing::EventLog;
-using testing::FrameColor;
-using testing::Rig;
-using testing::SolidFrames;
+using button_test::EventLog;
+using button_test::FrameColor;
+using button_test::Rig;
+using button_test::SolidFrames;
 
 // One thing that happens to the button. Pointer steps are in window pixels; the button lies at
 // (10, 10), so the window's (20, 15) is the button's (10, 5).
@@ -55,7 +55,7 @@ TEST_P(InputTest, RaisesTheEventsInOrder) {
     const Sequence& s = GetParam();
     Rig rig;
     UcButton button(rig.window);
-    testing::LoadLikeTheGame(button, {10, 10, s.width, 20});
+    button_test::LoadLikeTheGame(button, {10, 10, s.width, 20});
     const Surface sheet = SolidFrames(4, s.width, 20);
     button.SetButton(&sheet, u"", 0, 0, s.width, 20, 3, 1);  // frames: up, pressed, hover, disabled
     button.SetResponse(s.response);
@@ -200,7 +200,7 @@ TEST(ButtonInput, EnterIsNeverTypedWhateverKeyBordUse) {
     for (const bool keyBordUse : {false, true}) {
         Rig rig;
         UcButton button(rig.window);
-        testing::LoadLikeTheGame(button, {10, 10, 40, 20});
+        button_test::LoadLikeTheGame(button, {10, 10, 40, 20});
         button.SetKeyBordUse(keyBordUse);
         button.SetFocus();
         std::vector<int> typed;
@@ -216,9 +216,9 @@ TEST(ButtonInput, LosingFocusShowsTheUpLookOnlyWithFocusLostUse) {
     for (const bool focusLostUse : {false, true}) {
         Rig rig;
         UcButton button(rig.window);
-        testing::LoadLikeTheGame(button, {10, 10, 40, 20});
+        button_test::LoadLikeTheGame(button, {10, 10, 40, 20});
         UcButton other(rig.window);
-        testing::LoadLikeTheGame(other, {100, 10, 40, 20});
+        button_test::LoadLikeTheGame(other, {100, 10, 40, 20});
         const Surface sheet = SolidFrames(4, 40, 20);
         button.SetButton(&sheet, u"", 0, 0, 40, 20, 3, 1);
         button.SetFocusLostUse(focusLostUse);
@@ -240,7 +240,7 @@ TEST(ButtonInput, LosingFocusShowsTheUpLookOnlyWithFocusLostUse) {
 TEST(ButtonInput, ReleaseMouseLetsGoOfTheCapture) {
     Rig rig;
     UcButton button(rig.window);
-    testing::LoadLikeTheGame(button, {10, 10, 40, 20});
+    button_test::LoadLikeTheGame(button, {10, 10, 40, 20});
     rig.backend.MovePointer(rig.window, 20, 15);
     rig.system.Pump();
     ASSERT_EQ(rig.system.GetCapture(), &button);

@@ -9,7 +9,7 @@
 namespace bm {
 namespace {
 
-using testing::Rig;
+using button_test::Rig;
 
 constexpr Color Grey(int n) {
     return Rgb(n, n, n);
@@ -289,7 +289,7 @@ TEST_F(PropertiesTest, AKeyThatFailsDoesNotStopTheOthers) {
 }
 
 TEST_F(PropertiesTest, ShapeDataIsSavedAndLoadedAsBytes) {
-    const auto block = testing::RegionBlock({{0, 0, 10, 10}, {20, 0, 30, 10}});
+    const auto block = button_test::RegionBlock({{0, 0, 10, 10}, {20, 0, 30, 10}});
     button.SetRGN(block);
     const PropertyStore store = button.SaveSettings();
     UcButton loaded(rig.window, {0, 0, 40, 20});

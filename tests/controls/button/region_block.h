@@ -5,7 +5,7 @@
 
 #include "controls/button/region.h"
 
-namespace bm::testing {
+namespace bm::button_test {
 
 inline void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
@@ -42,4 +42,4 @@ inline std::vector<RegionRect> PixelRow(int n) {
     return rects;
 }
 
-}  // namespace bm::testing
+}  // namespace bm::button_test

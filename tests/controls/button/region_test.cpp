@@ -8,8 +8,8 @@
 namespace bm {
 namespace {
 
-using testing::PixelRow;
-using testing::RegionBlock;
+using button_test::PixelRow;
+using button_test::RegionBlock;
 
 TEST(RoundRect, CutsTheCornersByTheEllipse) {
     // The 55 x 18 button with an 8 x 8 corner ellipse.

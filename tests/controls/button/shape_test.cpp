@@ -7,12 +7,12 @@
 namespace bm {
 namespace {
 
-using testing::EventLog;
-using testing::FrameColor;
-using testing::kWindowColor;
-using testing::RegionBlock;
-using testing::Rig;
-using testing::SolidFrames;
+using button_test::EventLog;
+using button_test::FrameColor;
+using button_test::kWindowColor;
+using button_test::RegionBlock;
+using button_test::Rig;
+using button_test::SolidFrames;
 
 // A 55 x 18 sprite button at (10, 10) of the window.
 struct ShapeTest : ::testing::Test {
@@ -22,7 +22,7 @@ struct ShapeTest : ::testing::Test {
     EventLog log;
 
     ShapeTest() {
-        testing::LoadLikeTheGame(button, {10, 10, 55, 18});
+        button_test::LoadLikeTheGame(button, {10, 10, 55, 18});
         button.SetButton(&sheet, u"", 0, 0, 55, 18);
         log.Watch(button);
     }
@@ -135,7 +135,7 @@ TEST_F(ShapeTest, DataThatBuildsNoRegionLeavesTheFullRectangle) {
 TEST_F(ShapeTest, AButtonInsideAContainerIsClippedToo) {
     PictureBox strip(rig.window, {0, 50, 200, 30}, 0x445566);
     UcButton inner(strip);
-    testing::LoadLikeTheGame(inner, {10, 5, 55, 18});
+    button_test::LoadLikeTheGame(inner, {10, 5, 55, 18});
     inner.SetButton(&sheet, u"", 0, 0, 55, 18, 6, 1, 8);
     EXPECT_EQ(rig.window.Screen().Pixel(10, 55), Color{0x445566});
     EXPECT_EQ(rig.window.Screen().Pixel(37, 64), FrameColor(0));

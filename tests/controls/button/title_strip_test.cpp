@@ -11,7 +11,7 @@
 namespace bm {
 namespace {
 
-using testing::Rig;
+using button_test::Rig;
 
 constexpr int kButtons = 5;
 constexpr int kStripWidth = 800;
@@ -24,7 +24,7 @@ struct TitleStrip {
 
     TitleStrip() {
         rig.window.Move(0, 0, kStripWidth, 100);
-        const PropertyStore stored = testing::GameButtonSettings();
+        const PropertyStore stored = button_test::GameButtonSettings();
         for (int i = 0; i < kButtons; ++i) {
             auto& button = *buttons.emplace_back(std::make_unique<UcButton>(strip));
             button.LoadSettings(stored);
