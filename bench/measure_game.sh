@@ -41,7 +41,7 @@ watcher=""
 cleanup() {
   [[ -n "$watcher" ]] && kill "$watcher" 2>/dev/null
   kill "$XVFB_PID" 2>/dev/null
-  wait 2>/dev/null || true
+  wait "$XVFB_PID" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
