@@ -79,6 +79,7 @@ play() {  # expected-status environment...
   local expected=$1
   shift
   env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy ASAN_OPTIONS="$ASAN_OPTIONS" \
+    ${DBUS_SESSION_BUS_ADDRESS:+"DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS"} \
     XDG_RUNTIME_DIR="$work/run" "$@" "${as_player[@]}" "$game" >"$work/game.log" 2>&1 &
   pid=$!
   local window=""
