@@ -55,7 +55,7 @@ void BM_LoadFullRecordsFile(benchmark::State& benchmarkState) {
     if (!SaveRecords(scratch.file(), FullTable(), kBonusLevels, scratch.files)) std::abort();
     for (auto _ : benchmarkState) {
         RecordTable table;
-        benchmark::DoNotOptimize(LoadRecords(scratch.file(), table));
+        benchmark::DoNotOptimize(LoadRecords(scratch.file(), table, scratch.files));
     }
 }
 BENCHMARK(BM_LoadFullRecordsFile)->Unit(benchmark::kMicrosecond);

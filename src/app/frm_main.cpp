@@ -10,7 +10,6 @@
 #include "game/move.h"
 #include "game/score_bar.h"
 #include "platform/placement.h"
-#include "platform/posix_file_ops.h"
 #include "platform/raster/raster.h"
 #include "platform/window_system.h"
 #include "records/records_file.h"
@@ -65,7 +64,7 @@ std::shared_ptr<const std::vector<std::uint8_t>> WaveResource(std::string_view n
 }  // namespace
 
 frmMain::frmMain(WindowSystem& system, GameState& state, PictureStores& pictures,
-                 std::filesystem::path recordsFile)
+                 RecordsKeeper& records)
     : Window(system, {0, 0, 800, 600}, kBlack),
       PicMain(*this, {16, 48, 768, 528}, kBlack),
       PicScore(*this, {0, 24, 800, 48}, kBlack),
@@ -79,7 +78,7 @@ frmMain::frmMain(WindowSystem& system, GameState& state, PictureStores& pictures
       UCFont1(*this),
       state_(state),
       pictures_(pictures),
-      recordsFile_(std::move(recordsFile)),
+      records_(records),
       wait_(system.Clock()),
       chuo_(WaveResource("chuo.wav")),
       hand_(HandPointer()) {
@@ -128,25 +127,58 @@ void frmMain::UcBtnClose_Click(int index) {
             return;
         case kPrevious:
             PreviousLevel(state_, *this);
+            Save();
             return;
         case kRestart:
             RestartLevel(state_, *this);
             return;
         case kNext:
             NextLevel(state_, *this);
+            Save();
             return;
-        case kExit: {
-            PosixFileOps files;
-            if (!SaveRecords(recordsFile_, state_.RecordTable, state_.BonusLevelCount, files)) {
-                std::fprintf(stderr, "brindlemoss: the records could not be saved to %s\n",
-                             recordsFile_.c_str());
-                exitStatus_ = 1;
-            }
+        case kExit:
+            SaveBeforeExit();
             Close();
             return;
-        }
         default:
             return;
+    }
+}
+
+void frmMain::CloseRequest() {
+    if (ending_) {
+        // The rest happens where the ending was shown, once it has closed.
+        closeRequested_ = true;
+        ending_->Close();
+        return;
+    }
+    UcBtnClose_Click(kExit);
+}
+
+std::error_code frmMain::Save() {
+    const RecordsKeeper::Saved saved = records_.Save(state_.RecordTable, state_.BonusLevelCount);
+    if (saved.backedUp) {
+        std::fprintf(stderr,
+                     "brindlemoss: %d lines of %s could not be read; the file as it was is kept "
+                     "as %s\n",
+                     records_.LinesSetAside(), records_.File().c_str(),
+                     records_.BackupFile().c_str());
+    }
+    if (saved.error) {
+        std::fprintf(stderr, "brindlemoss: the records could not be saved to %s: %s\n",
+                     records_.File().c_str(), saved.error.message().c_str());
+    }
+    return saved.error;
+}
+
+void frmMain::SaveBeforeExit() {
+    while (const std::error_code error = Save()) {
+        const std::u16string question =
+            u"記録を保存できませんでした。(" + FromUtf8(error.message()) + u") もう一度試しますか?";
+        if (!System().AskYesNo(this, u"記録の保存", question, MessageIcon::Warning)) {
+            exitStatus_ = 1;
+            return;
+        }
     }
 }
 
@@ -155,7 +187,10 @@ void frmMain::Form_KeyDown(KeyArgs& args) {
 }
 
 void frmMain::PicMain_MouseDown(int x, int y) {
-    Press(state_, *this, x, y);
+    if (!Press(state_, *this, x, y).cleared) return;
+    // A close asked for during the ending leaves once the ending has unlocked the extra levels.
+    if (closeRequested_) return UcBtnClose_Click(kExit);
+    Save();
 }
 
 void frmMain::UseBlockSet(int blockSet) {

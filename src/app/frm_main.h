@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "controls/button/uc_button.h"
@@ -14,6 +14,7 @@
 #include "platform/control_array.h"
 #include "platform/picture_box.h"
 #include "platform/window.h"
+#include "records/records_keeper.h"
 #include "text/uc_font_control.h"
 #include "util/wait.h"
 
@@ -29,13 +30,23 @@ class frmMain : public Window, private GameView {
     enum Action : int { kRecords = 0, kPrevious = 1, kRestart = 2, kNext = 3, kExit = 4 };
 
     frmMain(WindowSystem& system, GameState& state, PictureStores& pictures,
-            std::filesystem::path recordsFile);
+            RecordsKeeper& records);
 
     // The load event: lays the window out, configures the buttons and builds level 1.
     void Load();
 
-    // Click of UcBtnClose(i); also performed directly (Escape performs kExit).
+    // Click of UcBtnClose(i); also performed directly (Escape performs kExit). A change of level
+    // saves the records, as a cleared level does: at most the level in play is lost on a crash.
     void UcBtnClose_Click(int index);
+
+    // The desktop's close request (window manager, SIGTERM, SIGINT, SIGHUP): leaves as the exit
+    // button does. During the ending it first finishes the ending as a click would, so the extra
+    // levels open and are saved.
+    void CloseRequest();
+
+    // Writes the records and tells stderr what went wrong; a failure during play goes no further
+    // (the exit asks). Also the last act when the display is lost.
+    std::error_code Save();
 
     // The ending screen while it is shown.
     Window* EndingScreen() const { return ending_; }
@@ -63,6 +74,8 @@ class frmMain : public Window, private GameView {
     void ShowCheer(const CheerWordChoice& words) override;
     void Pause(double seconds) override;
     void ShowEnding() override;
+    // The exit save: asks whether to try again while it fails.
+    void SaveBeforeExit();
 
     void PicMain_MouseDown(int x, int y);
     void PicMain_MouseMove(int x, int y);
@@ -75,12 +88,13 @@ class frmMain : public Window, private GameView {
 
     GameState& state_;
     PictureStores& pictures_;
-    std::filesystem::path recordsFile_;
+    RecordsKeeper& records_;
     PacedWait wait_;
     std::shared_ptr<const std::vector<std::uint8_t>> chuo_;
     std::shared_ptr<const PointerImage> hand_;
     Window* ending_ = nullptr;
     int exitStatus_ = 0;
+    bool closeRequested_ = false;
 };
 
 }  // namespace bm

@@ -3,20 +3,29 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/frm_main.h"
 #include "app/program.h"
 #include "app/records_location.h"
 #include "assets/asset_store.h"
 #include "assets/picture_preload.h"
 #include "platform/instance_guard.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/x11_session.h"
 #include "platform/ttf/ttf_font_engine.h"
 #include "platform/window_system.h"
+#include "records/records_file.h"
 
 namespace {
+
+int Fail(const char* what) {
+    std::fprintf(stderr, "brindlemoss: %s\n", what);
+    return 1;
+}
 
 // In the order the start-up asks for them.
 constexpr std::array<std::string_view, 6> kFirstFramePictures = {
@@ -27,15 +36,10 @@ constexpr std::array<std::string_view, 6> kFirstFramePictures = {
 int main() {
     const auto recordsFile = bm::PrepareRecordsFile();
     if (!recordsFile) {
-        std::fputs(
-            "brindlemoss: no home folder to keep the records in (HOME is not set and the "
-            "password database names none)\n",
-            stderr);
-        return 1;
+        return Fail(
+            "no home folder to keep the records in (HOME is not set and the password database "
+            "names none)");
     }
-    // A second start while the game runs ends at once, silently.
-    const auto guard = bm::InstanceGuard::Acquire("brindlemoss");
-    if (!guard) return 0;
     try {
         // The first frame's pictures decode on the second core while SDL connects to the display.
         std::optional<bm::PicturePreload> preload(
@@ -43,15 +47,29 @@ int main() {
             std::vector<std::string_view>{kFirstFramePictures.begin(), kFirstFramePictures.end()});
         bm::TtfFontEngine fonts;
         bm::SdlBackend backend(fonts);
+        // One game per records file: a second start brings the running one to the front.
+        int holder = 0;
+        const auto guard = bm::InstanceGuard::ForRecords(*recordsFile, &holder);
+        if (!guard) {
+            bm::ActivateWindowOfProcess(holder);
+            return 0;
+        }
         bm::RgbaPicture icon = bm::LoadAssetRgba("brindlemoss-64.png");
         backend.SetIcon(icon.width, icon.height, std::move(icon.rgba));
         bm::WindowSystem system(backend);
         bm::Program program(system, *recordsFile);
         program.Start();
         preload.reset();
+        bm::SaveWhenDisplayLost([&program] { program.MainWindow().Save(); });
         return program.Run();
+    } catch (const bm::NoDisplay& error) {
+        return Fail(error.what());
+    } catch (const bm::RecordsUnreadable& error) {
+        // Told where the player will see it: the game may have been started from a menu.
+        bm::ShowErrorBox(std::string("記録ファイルを読めないため、起動できません。\n") +
+                         error.File().string() + "\n(" + error.Why().message() + ")");
+        return Fail(error.what());
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "brindlemoss: %s\n", error.what());
-        return 1;
+        return Fail(error.what());
     }
 }

@@ -5,7 +5,9 @@
 
 #include "game/game_state.h"
 #include "graphics/frm_pic.h"
+#include "platform/posix_file_ops.h"
 #include "platform/window_system.h"
+#include "records/records_keeper.h"
 
 namespace bm {
 
@@ -20,7 +22,9 @@ class Program {
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Reads the records, builds the break strips and shows the main window on level 1.
+    // Reads the records, builds the break strips and shows the main window on level 1. Throws
+    // RecordsUnreadable when the records file exists but cannot be read: the game does not start
+    // on records it cannot see, so it never replaces them.
     void Start();
     // Runs the event loop until the main window has closed; returns the exit status.
     int Run();
@@ -28,11 +32,12 @@ class Program {
     GameState& State() { return state_; }
     frmMain& MainWindow() { return *main_; }
     frmPic& PictureWindow() { return *pictures_; }
-    const std::filesystem::path& RecordsFile() const { return recordsFile_; }
+    const std::filesystem::path& RecordsFile() const { return records_.File(); }
 
   private:
     WindowSystem& system_;
-    std::filesystem::path recordsFile_;
+    PosixFileOps files_;
+    RecordsKeeper records_;
     GameState state_;
     std::unique_ptr<frmPic> pictures_;
     std::unique_ptr<frmMain> main_;

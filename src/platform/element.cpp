@@ -68,7 +68,17 @@ void Element::SetVisible(bool visible) {
 
 void Element::SetEnabled(bool enabled) {
     enabled_ = enabled;
-    if (parent_) System().UpdatePointerImage();
+    if (!parent_) return;
+    // A disabled element takes no keys, so it must not keep the focus that brings them.
+    if (!enabled) {
+        const Element* focused = TopWindow().Focused();
+        for (const Element* e = focused; e; e = e->parent_)
+            if (e == this) {
+                TopWindow().FocusNextAfter(*focused);
+                break;
+            }
+    }
+    System().UpdatePointerImage();
 }
 
 void Element::ZOrder(ZPosition position) {

@@ -23,7 +23,7 @@ struct ElementEvents {
     Event<const MouseArgs&> MouseUp;
     Event<const MouseArgs&> MouseMove;
     Event<> Click;     // a release over the element that got the press
-    Event<> DblClick;  // the second press of a double-click (no MouseDown for it)
+    Event<> DblClick;  // the second press of a double-click, right after its MouseDown
     Event<KeyArgs&> KeyDown;
     Event<KeyArgs&> KeyUp;
     Event<CharArgs&> KeyPress;

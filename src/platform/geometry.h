@@ -35,4 +35,19 @@ inline Rect Intersect(const Rect& a, const Rect& b) {
     return {l, t, std::max(0, r - l), std::max(0, btm - t)};
 }
 
+// The title strips of the borderless windows: a drag must always leave enough of one on the
+// screen to grab it again.
+inline constexpr int kTitleStripHeight = 24;
+inline constexpr int kTitleStripGrip = 64;
+
+// Where a window of `width` dragged to `wanted` may go: its title strip stays wholly within the
+// screen's height and keeps at least kTitleStripGrip pixels of its width on the screen.
+inline Point KeepTitleStripReachable(Point wanted, int width, const Rect& screen) {
+    const int minX = screen.left + kTitleStripGrip - width;
+    const int maxX = screen.Right() - kTitleStripGrip;
+    const int maxY = screen.Bottom() - kTitleStripHeight;
+    return {std::clamp(wanted.x, std::min(minX, maxX), maxX),
+            std::clamp(wanted.y, screen.top, std::max(screen.top, maxY))};
+}
+
 }  // namespace bm

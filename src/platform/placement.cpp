@@ -1,5 +1,7 @@
 #include "platform/placement.h"
 
+#include <algorithm>
+
 #include "platform/drawing_surface.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
@@ -38,6 +40,9 @@ void PlaceForm(Window& window, int width, int height, bool addFrame, int left, i
     int y = (desktop.Bottom() - desktop.top) / 2 - height / 2;
     if (left != -1) x = left;
     if (top != -1) y = top;
+    // A window larger than the desktop keeps its title strip and menu on it.
+    x = std::max(x, desktop.left);
+    y = std::max(y, desktop.top);
     window.Move(x, y, width, height);
 }
 

@@ -13,10 +13,13 @@ class Window;
 void PlaceControl(Element& control, int left, int top, int width, int height, int fontPixels);
 
 // Sizes the window and centres it on the desktop; left or top other than -1 places it on that
-// axis instead. A borderless window's frame is 0 pixels, so addFrame changes nothing here.
+// axis instead. The top-left never lies above or left of the desktop, so a window larger than
+// the desktop keeps its title strip reachable. A borderless window's frame is 0 pixels, so
+// addFrame changes nothing here.
 void PlaceForm(Window& window, int width, int height, bool addFrame, int left, int top);
 
-// The window follows the pointer until the buttons are released; returns after the move.
+// The window follows the pointer until the buttons are released, keeping enough of its title
+// strip on the screen to be grabbed again; returns after the move.
 void DragWindow(Window& window);
 
 }  // namespace bm

@@ -4,14 +4,24 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <system_error>
 
 namespace bm {
 
 int PosixFileOps::Open(const char* path, int flags, mode_t mode) {
     return ::open(path, flags, mode);
 }
+ssize_t PosixFileOps::Read(int fd, void* data, std::size_t size) {
+    return ::read(fd, data, size);
+}
 ssize_t PosixFileOps::Write(int fd, const void* data, std::size_t size) {
     return ::write(fd, data, size);
+}
+int PosixFileOps::Stat(const char* path, struct stat& info) {
+    return ::stat(path, &info);
+}
+int PosixFileOps::ChangeMode(int fd, mode_t mode) {
+    return ::fchmod(fd, mode);
 }
 int PosixFileOps::Sync(int fd) {
     return ::fsync(fd);
@@ -24,6 +34,18 @@ int PosixFileOps::Rename(const char* from, const char* to) {
 }
 int PosixFileOps::Unlink(const char* path) {
     return ::unlink(path);
+}
+
+std::filesystem::path PosixFileOps::ReplacedPath(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(file, error))) return file;
+    fs::path target = fs::weakly_canonical(file, error);
+    return error ? file : target;
+}
+
+int PosixFileOps::ProcessId() {
+    return static_cast<int>(::getpid());
 }
 
 }  // namespace bm

@@ -17,13 +17,8 @@ constexpr Color kBarArrow = 0x000000;
 
 ScrollBar::ScrollBar(Element& parent, Orientation orientation, Rect bounds)
     : Element(&parent, bounds), orientation_(orientation) {
-    Events().MouseDown.Connect([this](const MouseArgs& args) {
-        lastPress_ = args;
-        Press(args);
-    });
-    // Quick presses on an arrow step each time: the second of a double-click presses again, at
-    // the place of the first (it lies within two pixels of it).
-    Events().DblClick.Connect([this] { Press(lastPress_); });
+    // Quick presses on an arrow step each time: the second of a double-click is a press too.
+    Events().MouseDown.Connect([this](const MouseArgs& args) { Press(args); });
     Events().MouseMove.Connect([this](const MouseArgs& args) { DragThumb(args); });
     Events().MouseUp.Connect([this](const MouseArgs&) { grip_.reset(); });
 }

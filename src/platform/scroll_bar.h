@@ -41,7 +41,6 @@ class ScrollBar : public Element {
 
     // While the thumb is held: where along the thumb it was grabbed.
     std::optional<int> grip_;
-    MouseArgs lastPress_;
 
     Orientation orientation_;
     int min_ = 0;

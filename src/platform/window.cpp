@@ -1,5 +1,8 @@
 #include "platform/window.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/window_system.h"
 
 namespace bm {
@@ -85,6 +88,36 @@ Element* Window::Focused() const {
 
 void Window::SetFocused(Element* element) {
     focused_ = element;
+}
+
+namespace {
+
+void CollectInOrder(Element& element, std::vector<Element*>& out) {
+    out.push_back(&element);
+    for (Element* child : element.Children()) CollectInOrder(*child, out);
+}
+
+bool TakesFocus(const Element& element) {
+    if (!element.CanFocus() || !element.Shown()) return false;
+    for (const Element* e = &element; e; e = e->Parent())
+        if (!e->Enabled()) return false;
+    return true;
+}
+
+}  // namespace
+
+void Window::FocusNextAfter(const Element& element) {
+    std::vector<Element*> order;
+    CollectInOrder(*this, order);
+    const auto at = std::find(order.begin(), order.end(), &element);
+    const std::size_t start = at == order.end() ? 0 : static_cast<std::size_t>(at - order.begin());
+    for (std::size_t step = 1; step <= order.size(); ++step) {
+        Element* candidate = order[(start + step) % order.size()];
+        if (candidate != &element && TakesFocus(*candidate)) return candidate->SetFocus();
+    }
+    Element* old = Focused();
+    SetFocused(nullptr);
+    if (old) old->Events().LostFocus.Raise();
 }
 
 }  // namespace bm

@@ -49,6 +49,10 @@ class Window : public DrawingSurface {
     // The element that gets the keys, or null (then the window itself gets them).
     Element* Focused() const;
     void SetFocused(Element* element);
+    // Moves the focus to the next element after `element` (in the order of the window's tree,
+    // wrapping) that can take it: shown, enabled and focusable. Without one, the window itself
+    // gets the keys.
+    void FocusNextAfter(const Element& element);
 
   private:
     void ComposeTree(const Element& element, Point origin, const Rect& clip);

@@ -272,14 +272,14 @@ void WindowSystem::PointerDown(const InputEvent& event, Point desktop) {
                           std::abs(desktop.x - lastPress_->desktop.x) <= kDoubleClickDistance &&
                           std::abs(desktop.y - lastPress_->desktop.y) <= kDoubleClickDistance;
     pressWasDouble_ = isDouble;
-    if (isDouble) {
+    if (isDouble)
         lastPress_.reset();
-        Guarded([&] { target->Events().DblClick.Raise(); });
-        return;
-    }
-    lastPress_ = Press{target, event.button, event.timeMs, desktop};
+    else
+        lastPress_ = Press{target, event.button, event.timeMs, desktop};
+    // Every press is a press; the double-click follows for the elements that listen for one.
     const Point at = RelativeTo(*target, desktop);
     Guarded([&] { target->Events().MouseDown.Raise({event.button, event.shift, at.x, at.y}); });
+    if (isDouble && ref.Get()) Guarded([&] { target->Events().DblClick.Raise(); });
 }
 
 void WindowSystem::PointerUp(const InputEvent& event, Point desktop) {
@@ -337,11 +337,12 @@ void WindowSystem::Drop(Window& window, Point at) {
 void WindowSystem::Key(const InputEvent& event) {
     Window& window = *event.window;
     Element* focused = window.Focused();
-    if (!focused || !focused->Shown()) focused = &window;
+    // A hidden or disabled focus holder takes no keys; the window still does (its Escape).
+    if (!focused || !focused->Shown() || !EnabledChain(focused)) focused = &window;
+    if (!EnabledChain(focused)) return;
     // The chain from the window down to the focused element.
     std::vector<ElementRef> chain;
     for (Element* e = focused; e; e = e->Parent()) chain.insert(chain.begin(), e);
-    if (!EnabledChain(focused)) return;
     KeyArgs keys{event.keyCode, event.shift};
     CharArgs character{event.character};
     for (std::size_t i = 0; i < chain.size(); ++i) {

@@ -26,9 +26,10 @@ class Window;
 // SetCapture takes the capture explicitly; it then lasts until ReleaseCapture.
 // A release over the element that got the press is followed by Click. A second press of the same
 // button on the same element within 500 ms and 2 pixels of the first is a double-click: the
-// order is MouseDown, MouseUp, Click, DblClick, MouseUp.
-// Keys go to the focused element of the window they happen in; each ancestor with key preview
-// (the window first) sees them before, and may stop them by setting the key code to 0.
+// order is MouseDown, MouseUp, Click, MouseDown, DblClick, MouseUp (no Click for the second).
+// Keys go to the focused element of the window they happen in (the window itself when nothing
+// shown and enabled has the focus); each ancestor with key preview (the window first) sees them
+// before, and may stop them by setting the key code to 0.
 // While a window is shown modally, input to the other windows is dropped.
 class WindowSystem final : public EventSink {
   public:

@@ -2,34 +2,19 @@
 
 #include <fcntl.h>
 
+#include <array>
 #include <cerrno>
 #include <string>
 
 namespace bm {
+
+std::error_code LastSystemError() {
+    return {errno, std::system_category()};
+}
+
 namespace {
 
-// An open descriptor, closed through the same FileOps when it goes out of scope.
-class Descriptor {
-  public:
-    Descriptor(FileOps& ops, int fd) : ops_(ops), fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) ops_.Close(fd_);
-    }
-
-    int get() const { return fd_; }
-    // Closes now, so that a failing close can be seen.
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ops_.Close(fd) == 0;
-    }
-
-  private:
-    FileOps& ops_;
-    int fd_;
-};
+namespace fs = std::filesystem;
 
 // Removes the temporary file unless the rename has consumed it.
 class TemporaryFile {
@@ -49,44 +34,87 @@ class TemporaryFile {
     std::string path_;
 };
 
-bool WriteAll(FileOps& ops, int fd, std::string_view bytes) {
+std::error_code WriteAll(FileOps& ops, int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ops.Write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
+        if (written < 0) return LastSystemError();
+        if (written == 0) return std::make_error_code(std::errc::no_space_on_device);
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    return true;
+    return {};
+}
+
+// Creates a new file beside `target` under a name nobody holds: O_EXCL with O_NOFOLLOW never
+// opens a file or link that was there before, so a planted name cannot redirect the save.
+int CreateTemporary(FileOps& ops, const fs::path& target, std::string& name) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = target.string() + ".tmp" + std::to_string(ops.ProcessId()) + "-" +
+               std::to_string(counter++);
+        const int fd =
+            ops.Open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 
 // Makes the rename itself durable; the new file is already complete, so a failure here
 // does not undo the save.
-void SyncFolder(FileOps& ops, const std::filesystem::path& folder) {
+void SyncFolder(FileOps& ops, const fs::path& folder) {
     const int fd =
         ops.Open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) return;
-    Descriptor descriptor(ops, fd);
+    FileDescriptor descriptor(ops, fd);
     ops.Sync(descriptor.get());
 }
 
 }  // namespace
 
-bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes, FileOps& ops) {
-    TemporaryFile temporary(ops, file.string() + ".tmp");
-    const int fd =
-        ops.Open(temporary.path().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        temporary.Release();  // not ours: it may be something else that happens to have the name
-        return false;
-    }
-    Descriptor descriptor(ops, fd);
-    if (!WriteAll(ops, descriptor.get(), bytes)) return false;
-    if (ops.Sync(descriptor.get()) != 0) return false;
-    if (!descriptor.Close()) return false;
-    if (ops.Rename(temporary.path().c_str(), file.c_str()) != 0) return false;
+std::error_code ReplaceFile(const fs::path& file, const ContentWriter& write, FileOps& ops) {
+    const fs::path target = ops.ReplacedPath(file);
+    std::string name;
+    const int fd = CreateTemporary(ops, target, name);
+    if (fd < 0) return LastSystemError();
+    TemporaryFile temporary(ops, name);
+    FileDescriptor descriptor(ops, fd);
+    // A player who made the records file private (or shared) keeps it so.
+    struct stat old {};
+    if (ops.Stat(target.c_str(), old) == 0 && S_ISREG(old.st_mode))
+        ops.ChangeMode(descriptor.get(), old.st_mode & 07777);
+    if (const std::error_code error = write(ops, descriptor.get())) return error;
+    if (ops.Sync(descriptor.get()) != 0) return LastSystemError();
+    if (!descriptor.Close()) return LastSystemError();
+    if (ops.Rename(temporary.path().c_str(), target.c_str()) != 0) return LastSystemError();
     temporary.Release();
-    SyncFolder(ops, file.parent_path());
-    return true;
+    SyncFolder(ops, target.parent_path());
+    return {};
+}
+
+std::error_code ReplaceFile(const fs::path& file, std::string_view bytes, FileOps& ops) {
+    return ReplaceFile(
+        file, [bytes](FileOps& o, int fd) { return WriteAll(o, fd, bytes); }, ops);
+}
+
+std::error_code CopyFile(const fs::path& original, const fs::path& copy, FileOps& ops) {
+    const int in = ops.Open(original.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (in < 0) return LastSystemError();
+    FileDescriptor source(ops, in);
+    return ReplaceFile(
+        copy,
+        [&source](FileOps& o, int fd) -> std::error_code {
+            std::array<char, 65536> buffer;
+            for (;;) {
+                const ssize_t got = o.Read(source.get(), buffer.data(), buffer.size());
+                if (got < 0 && errno == EINTR) continue;
+                if (got < 0) return LastSystemError();
+                if (got == 0) return {};
+                const std::error_code error =
+                    WriteAll(o, fd, std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+                if (error) return error;
+            }
+        },
+        ops);
 }
 
 }  // namespace bm

@@ -4,12 +4,14 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "game/level.h"
 #include "game/score_bar.h"
 #include "headless_game.h"
 #include "platform/input.h"
 #include "press_search.h"
+#include "records/records_file.h"
 #include "records/time_stamp.h"
 #include "screens/ending_palette.h"
 #include "screens/frm_version.h"
@@ -133,18 +135,44 @@ TEST_P(Leaving, SavesTheRecordsAndEndsTheProgram) {
     }
 }
 
-TEST_P(Leaving, RecordsThatCannotBeWrittenGiveExitStatus1) {
-    // A folder where the file should be: nothing can be renamed over it.
-    std::filesystem::create_directory(RecordsFile());
+TEST_P(Leaving, RecordsThatCannotBeWrittenAskAndGiveExitStatus1OnNo) {
     StartGame();
+    // A folder where the file should be, made after the start: nothing can be renamed over it.
+    std::filesystem::create_directory(RecordsFile());
     ::testing::internal::CaptureStderr();
     Leave();
     const std::string complaint = ::testing::internal::GetCapturedStderr();
 
+    ASSERT_EQ(backend.questions.size(), 1u);
+    const std::u16string& question = backend.questions[0].text;
+    EXPECT_TRUE(question.starts_with(u"記録を保存できませんでした。(")) << ToUtf8(question);
+    EXPECT_TRUE(question.ends_with(u") もう一度試しますか?")) << ToUtf8(question);
+    EXPECT_GT(question.size(),
+              std::u16string_view(u"記録を保存できませんでした。() もう一度試しますか?").size())
+        << "the reason is named";
     EXPECT_FALSE(Main().IsOpen());
     EXPECT_EQ(Main().ExitStatus(), 1);
     EXPECT_EQ(GameProgram().Run(), 1);
     EXPECT_NE(complaint.find("records"), std::string::npos) << complaint;
+}
+
+TEST_P(Leaving, AFailedSaveIsTriedAgainOnYes) {
+    StartGame();
+    PressCell({1, 10});
+    std::filesystem::create_directory(RecordsFile());
+    backend.answers = {true};
+    // The player makes room before answering.
+    backend.onQuestion = [&](const HeadlessBackend::Question&) {
+        std::filesystem::remove(RecordsFile());
+    };
+    ::testing::internal::CaptureStderr();
+    Leave();
+    ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(backend.questions.size(), 1u);
+    EXPECT_FALSE(Main().IsOpen());
+    EXPECT_EQ(Main().ExitStatus(), 0);
+    EXPECT_TRUE(FileLines(RecordsFile())[0].starts_with("1,1,0,0,3,"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, Leaving,
@@ -204,7 +232,9 @@ TEST_P(EndingInPlay, ClearingTheLastUnclearedLevelShowsTheEndingOnce) {
     EXPECT_EQ(State().BonusLevelCount, kBonusLevels);
     EXPECT_EQ(State().CurrentLevel, 2) << "closing the ending continues with the next level";
     EXPECT_TRUE(Main().IsOpen());
-    EXPECT_FALSE(std::filesystem::exists(RecordsFile())) << "only the main window's exit saves";
+    const std::vector<std::string> saved = FileLines(RecordsFile());
+    ASSERT_EQ(saved.size(), 999u) << "the clear saved the records with the levels it opened";
+    EXPECT_TRUE(saved[0].starts_with("1,1,1,1,"));
 
     // A second clear of the same level shows no ending.
     PressMenuButton(frmMain::kPrevious);
@@ -221,6 +251,91 @@ INSTANTIATE_TEST_SUITE_P(Closers, EndingInPlay,
                          [](const ::testing::TestParamInfo<EndingCloser>& info) {
                              return std::string(info.param.name);
                          });
+
+// A close request (SIGTERM, the window manager) while the ending shows finishes it as a click
+// would: the extra levels open, the records are saved, and the game ends.
+TEST_F(HeadlessGame, ACloseRequestDuringTheEndingFinishesItSavesAndExits) {
+    StartGame();
+    for (int level = 2; level <= kRegularLevels; ++level) State().RecordTable[level].ClearCount = 1;
+    const auto presses = SearchPresses(State(), ClearsBoard, 12);
+    ASSERT_TRUE(presses);
+    int requests = 0;
+    backend.onIdle = [&] {
+        ASSERT_NE(Main().EndingScreen(), nullptr);
+        ASSERT_EQ(requests++, 0) << "the ending stayed after the close request";
+        backend.RequestQuit();
+    };
+    for (const Cell cell : *presses) {
+        Pause();
+        PressCell(cell);
+    }
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(Main().EndingScreen(), nullptr);
+    EXPECT_FALSE(Main().IsOpen());
+    EXPECT_EQ(GameProgram().Run(), 0);
+    EXPECT_EQ(State().BonusLevelCount, kBonusLevels);
+    EXPECT_EQ(FileLines(RecordsFile()).size(), 999u);
+}
+
+TEST_F(HeadlessGame, ChangingTheLevelSavesTheRecords) {
+    StartGame();
+    PressCell({1, 10});
+    EXPECT_FALSE(std::filesystem::exists(RecordsFile())) << "a move alone does not save";
+    PressMenuButton(frmMain::kNext);
+    ASSERT_TRUE(std::filesystem::exists(RecordsFile()));
+    EXPECT_TRUE(FileLines(RecordsFile())[0].starts_with("1,1,0,0,3,"));
+    PressMenuButton(frmMain::kPrevious);
+    EXPECT_EQ(FileLines(RecordsFile()).size(), 500u);
+}
+
+TEST_F(HeadlessGame, RecordsThatCannotBeReadStopTheStartAndStayUntouched) {
+    std::filesystem::create_directory(RecordsFile());
+    EXPECT_THROW(StartGame(), RecordsUnreadable);
+    EXPECT_TRUE(std::filesystem::is_directory(RecordsFile()));
+}
+
+// Lines the reader had to skip are kept aside before the first save, once per run.
+TEST_F(HeadlessGame, SkippedLinesAreKeptInABackupBeforeTheFirstSave) {
+    const std::string file = "1,5,1,1,30,,\r\nnot a record\r\n";
+    std::ofstream(RecordsFile(), std::ios::binary) << file;
+    StartGame();
+    ::testing::internal::CaptureStderr();
+    PressMenuButton(frmMain::kNext);
+    const std::string first = ::testing::internal::GetCapturedStderr();
+    const std::filesystem::path backup = RecordsFile().string() + ".bak";
+    std::ifstream in(backup, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), file);
+    EXPECT_NE(first.find(backup.string()), std::string::npos) << first;
+
+    std::filesystem::remove(backup);
+    ::testing::internal::CaptureStderr();
+    PressMenuButton(frmMain::kNext);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(std::filesystem::exists(backup)) << "one backup per run";
+}
+
+// A block that falls into the cell just pressed can be pressed again at once: within the
+// double-click time, the press still makes a move.
+TEST_F(HeadlessGame, AQuickSecondPressOnTheSameCellIsAMoveToo) {
+    StartGame();
+    std::optional<Cell> twice;
+    for (int row = 0; row <= State().MaxRow && !twice; ++row) {
+        for (int column = 0; column <= State().MaxColumn && !twice; ++column) {
+            const Cell cell{column, row};
+            const GameState once = AfterPresses(State(), {cell});
+            if (once.Score > 0 && AfterPresses(State(), {cell, cell}).Score > once.Score)
+                twice = cell;
+        }
+    }
+    ASSERT_TRUE(twice) << "level 1 has no cell that breaks twice";
+    const GameState expected = AfterPresses(State(), {*twice, *twice});
+    const std::int64_t before = system.Milliseconds();
+    PressCell(*twice);
+    PressCell(*twice);
+    ASSERT_LT(system.Milliseconds() - before, 500) << "the presses must come as a double-click";
+    EXPECT_EQ(State().Board, expected.Board);
+    EXPECT_EQ(State().Score, expected.Score);
+}
 
 TEST_F(HeadlessGame, APressMadeDuringTheCelebrationActsOnTheNextLevel) {
     StartGame();

@@ -70,7 +70,7 @@ xdotool mousemove 140 150 click --repeat 2 --delay 80 1
 expect_line "dblclick"
 sleep 0.2
 got=$(lines_after "$n")
-want="down 1 10 10|up 1 10 10|click|down 1 12 18|up 1 12 18|click|dblclick|up 1 12 18"
+want="down 1 10 10|up 1 10 10|click|down 1 12 18|up 1 12 18|click|down 1 12 18|dblclick|up 1 12 18"
 [[ "$got" == "$want" ]] || fail "pointer order: $got"
 
 # A drag of the title strip moves the window with the pointer.

@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
-# Plays the real game under the X server in $DISPLAY (or one of our own): it starts centred with
-# level 1 drawn exactly, breaks the two 3s, drags by its title strip, refuses a second instance,
-# and saves its records on Escape and on a close request.
+# Plays the real game under the X server in $DISPLAY (or one of our own), with a sound server that
+# cannot be reached: it starts centred with level 1 drawn exactly, breaks the two 3s, drags by its
+# title strip, gives way to a running copy (bringing it to the front), takes a quick double press
+# as two moves, and saves its records on Escape, on SIGTERM, on SIGHUP and when the X server goes
+# away. Without a display it stops at once.
 #   game_test.sh GAME TOOL WORKDIR REPO
 set -euo pipefail
 game=$1 tool=$2 work=$3 repo=$4
 rm -rf "$work"
 mkdir -p "$work/home" "$work/cache" "$work/run"
-export HOME=$work/home XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/home SDL_AUDIODRIVER=dummy
+export HOME=$work/home XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/home
+# No such sound server: the game must play on in silence.
+export SDL_AUDIODRIVER=no-such-sound-server
 # SDL's X extension libraries keep memory until exit; our own leaks are the unit tests' concern.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+own_xvfb=""
 if [[ -z "${DISPLAY:-}" ]]; then
   source "$repo/scripts/xvfb"
   start_xvfb
+  own_xvfb=$XVFB_PID
 fi
 # The game runs from a folder of its own, with nothing beside it.
 cp "$game" "$work/run/brindlemoss"
@@ -26,7 +32,13 @@ fail() {
   cat "$work/game.log" >&2
   exit 1
 }
-cleanup() { [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true; }
+# One trap for everything we started (it replaces the one scripts/xvfb set): the game and, when
+# it is ours, the X server.
+cleanup() {
+  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+  [[ -n "$own_xvfb" ]] && kill "$own_xvfb" 2>/dev/null && wait "$own_xvfb" 2>/dev/null
+  return 0
+}
 trap cleanup EXIT
 
 start_game() {
@@ -45,8 +57,8 @@ start_game() {
   sleep 0.3
 }
 
-stop_game() {  # how: key or signal
-  if [[ $1 == key ]]; then xdotool key Escape; else kill -TERM "$pid"; fi
+stop_game() {  # how: key, or a signal name
+  if [[ $1 == key ]]; then xdotool key Escape; else kill -"$1" "$pid"; fi
   local status=0
   wait "$pid" || status=$?
   pid=""
@@ -73,27 +85,55 @@ same_as_headless() {  # left top steps...
 
 level1_line() { iconv -f CP932 -t UTF-8 "$records" | sed -n 1p | tr -d '\r'; }
 
+# Run with a display that does not work, the game must stop at once and say why.
+no_display() {  # display: the value of DISPLAY, or "unset"
+  local status=0
+  if [[ $1 == unset ]]; then
+    env -u DISPLAY timeout 20 "$work/run/brindlemoss" >"$work/game.log" 2>&1 || status=$?
+  else
+    DISPLAY=$1 timeout 20 "$work/run/brindlemoss" >"$work/game.log" 2>&1 || status=$?
+  fi
+  [[ $status -eq 1 ]] || fail "without a display ($1) the game ended with status $status"
+  grep -q "cannot open the display" "$work/game.log" || fail "without a display ($1): no message"
+}
+
+# The X server's keyboard focus, as a window id in decimal.
+focus_window() { xdotool getwindowfocus; }
+
 stamp='[0-9]{4}/[0-9]{2}/[0-9]{2}\((日|月|火|水|木|金|土)\) [0-9]{2}:[0-9]{2}:[0-9]{2}'
+
+no_display unset
+no_display :9999
+[[ ! -e "$records" ]] || fail "a start without a display wrote records"
 
 xdotool mousemove 0 0
 start_game
 window_at 112 84
 same_as_headless 112 84
 
-# A second start while the game runs ends at once, without a window.
-timeout 5 "$work/run/brindlemoss" || fail "the second instance did not end quietly"
+# A second start while the game runs ends at once, without a window, and brings the running game
+# to the front; another runtime folder changes nothing, since the lock lives beside the records.
+root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+xdotool windowfocus "$root"
+[[ $(focus_window) != "$window" ]] || fail "the focus did not leave the game"
+XDG_RUNTIME_DIR=$work/cache timeout 20 "$work/run/brindlemoss" ||
+  fail "the second instance did not end quietly"
 [[ $(xdotool search --name '^Brindlemoss$' | wc -l) -eq 1 ]] || fail "a second window opened"
+[[ $(focus_window) == "$window" ]] || fail "the second start did not bring the game to the front"
 
 # The two 3s of the bottom row break and the columns fall.
 xdotool mousemove $((112 + 256)) $((84 + 552)) click 1
 sleep 0.8
 same_as_headless 112 84 256,552
 
-# Escape saves the records: 500 lines, level 1 played once with best score 3.
+# Escape saves the records: 500 lines, level 1 played once with best score 3. The sound server
+# was missing: said once, and the game played on.
 stop_game key
+[[ $(grep -c "no sound" "$work/game.log") -eq 1 ]] || fail "the missing sound was not told once"
 [[ $(wc -l <"$records") -eq 500 ]] || fail "the records file has $(wc -l <"$records") lines"
 [[ $(head -c 2000 "$records" | grep -c $'\r$') -gt 0 ]] || fail "the lines do not end in CR LF"
-level1_line | grep -Eq "^1,1,0,0,3,$stamp,$stamp\$" || fail "level 1 line: $(level1_line)"
+line=$(level1_line)
+[[ "$line" =~ ^1,1,0,0,3,$stamp,$stamp$ ]] || fail "level 1 line: $line"
 
 # The next start reads them back; the title strip drags the window; a close request saves.
 start_game
@@ -105,6 +145,35 @@ sleep 0.3
 window_at 162 114
 xdotool mousemove $((162 + 256)) $((114 + 552)) click 1
 sleep 0.8
-stop_game signal
-level1_line | grep -Eq "^1,2,0,0,3,$stamp,$stamp\$" || fail "after the close request: $(level1_line)"
+stop_game TERM
+line=$(level1_line)
+[[ "$line" =~ ^1,2,0,0,3,$stamp,$stamp$ ]] || fail "after the close request: $line"
+
+# A quick second press on the cell just emptied breaks the block that fell into it: two moves,
+# as the headless game makes them. Closing the terminal (SIGHUP) saves.
+twice_x=400 twice_y=552  # the 2s of the bottom row; a 5 falls into the cell and breaks with its twin
+start_game
+cp "$records" "$work/read_at_start.ini"
+xdotool mousemove $((112 + twice_x)) $((84 + twice_y)) click --repeat 2 --delay 120 1
+sleep 1.5
+same_as_headless 112 84 --records-in "$work/read_at_start.ini" "$twice_x,$twice_y" "$twice_x,$twice_y"
+stop_game HUP
+line=$(level1_line)
+[[ "$line" =~ ^1,3,0,0,[0-9]+,$stamp,$stamp$ ]] || fail "after SIGHUP: $line"
+
+# The X server goes away under the game: the records are saved before it ends.
+(
+  unset DISPLAY
+  source "$repo/scripts/xvfb"
+  start_xvfb
+  start_game
+  xdotool mousemove $((112 + 256)) $((84 + 552)) click 1
+  sleep 0.8
+  kill "$XVFB_PID"
+  status=0
+  wait "$pid" || status=$?
+  [[ $status -eq 1 ]] || fail "the game ended with status $status when the display went away"
+)
+line=$(level1_line)
+[[ "$line" =~ ^1,4,0,0,[0-9]+,$stamp,$stamp$ ]] || fail "after losing the display: $line"
 echo "game e2e: all steps passed"

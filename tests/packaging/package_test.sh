@@ -93,8 +93,11 @@ play() {  # expected-status environment...
   sleep 0.3
   # Escape again while the game lives: a failed save may ask whether to try again (No).
   local status=""
+  # Without a window manager the question box gets the keys only once it is given the focus.
+  local box
   for _ in $(seq 40); do
-    xdotool key Escape
+    box=$(xwininfo -root -tree | awk '/"記録の保存"/ {print $1}')
+    if [[ -n "$box" ]]; then xdotool windowfocus --sync "$box" key Escape; else xdotool key Escape; fi
     sleep 0.25
     kill -0 "$pid" 2>/dev/null || break
   done

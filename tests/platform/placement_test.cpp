@@ -17,7 +17,10 @@ TEST(PlaceForm, CentresOrPlacesTheWindowOnTheDesktop) {
         {{0, 0, 1024, 768}, 801, 600, -1, -1, {112, 84}},
         {{0, 0, 1024, 768}, 800, 600, 0, -1, {0, 84}},
         {{0, 0, 1024, 768}, 400, 600, -1, 7, {312, 7}},
-        {{0, 0, 640, 480}, 800, 600, -1, -1, {-80, -60}},  // larger than the desktop
+        // Larger than the desktop: the title strip and the menu stay on it.
+        {{0, 0, 640, 480}, 800, 600, -1, -1, {0, 0}},
+        {{0, 0, 1024, 768}, 800, 600, -30, -5, {0, 0}},
+        {{100, 50, 640, 480}, 800, 600, -1, -1, {100, 50}},
     };
     for (const auto& c : cases) {
         BoxFontEngine fonts;
@@ -28,6 +31,24 @@ TEST(PlaceForm, CentresOrPlacesTheWindowOnTheDesktop) {
         EXPECT_EQ(window.Bounds(), (Rect{c.expected.x, c.expected.y, c.width, c.height}))
             << "desktop " << c.desktop.width << " width " << c.width << " left " << c.left;
     }
+}
+
+TEST(KeepTitleStripReachable, KeepsSixtyFourPixelsOfTheStripOnTheScreen) {
+    const Rect screen{0, 0, 1024, 768};
+    const struct {
+        Point wanted, expected;
+    } cases[] = {
+        {{112, 84}, {112, 84}},     // wholly on the screen: unchanged
+        {{-736, 84}, {-736, 84}},   // exactly 64 pixels left on the screen
+        {{-2000, 84}, {-736, 84}},  // flung off to the left
+        {{3000, 84}, {960, 84}},    // flung off to the right
+        {{112, -300}, {112, 0}},    // the strip never goes above the screen
+        {{112, 5000}, {112, 744}},  // nor below it
+        {{-5000, -5000}, {-736, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeepTitleStripReachable(c.wanted, 800, screen), c.expected)
+            << c.wanted.x << "," << c.wanted.y;
 }
 
 using Placement = FrameworkFixture;

@@ -55,14 +55,15 @@ TEST_F(Routing, PointerSequences) {
              t.backend.MovePointer(t.window, 121, 20);
          },
          {"a:Move(0,110,10)", "a:Down(1,110,10)", "a:Up(1,110,10)", "b:Move(0,21,10)"}},
-        {"a double-click delivers press, release, click, double-click, release",
+        {"a double-click's second press is a press, then the double-click",
          [](RoutingWorld& t) {
              t.backend.ClickAt(t.window, 15, 20);
              t.Advance(200);
              t.backend.PressButton(t.window, 16, 21);
              t.backend.ReleaseButton(t.window, 16, 21);
          },
-         {"a:Down(1,5,10)", "a:Up(1,5,10)", "a:Click", "a:DblClick", "a:Up(1,6,11)"}},
+         {"a:Down(1,5,10)", "a:Up(1,5,10)", "a:Click", "a:Down(1,6,11)", "a:DblClick",
+          "a:Up(1,6,11)"}},
         {"a second press after 500 ms is a new click",
          [](RoutingWorld& t) {
              t.backend.ClickAt(t.window, 15, 20);
@@ -89,8 +90,8 @@ TEST_F(Routing, PointerSequences) {
          [](RoutingWorld& t) {
              for (int i = 0; i < 3; ++i) t.backend.ClickAt(t.window, 15, 20);
          },
-         {"a:Down(1,5,10)", "a:Up(1,5,10)", "a:Click", "a:DblClick", "a:Up(1,5,10)",
-          "a:Down(1,5,10)", "a:Up(1,5,10)", "a:Click"}},
+         {"a:Down(1,5,10)", "a:Up(1,5,10)", "a:Click", "a:Down(1,5,10)", "a:DblClick",
+          "a:Up(1,5,10)", "a:Down(1,5,10)", "a:Up(1,5,10)", "a:Click"}},
         {"pressing another surface moves the focus before its press",
          [](RoutingWorld& t) { t.backend.PressButton(t.window, 110, 20); },
          {"a:LostFocus", "b:GotFocus", "b:Down(1,10,10)"}},
@@ -148,6 +149,33 @@ TEST_F(Routing, KeysGoThroughKeyPreviewFirstAndCanBeStoppedThere) {
     system.Pump();
     EXPECT_EQ(log, (Strings{"w:KeyDown(27)", "a:KeyDown(27)", "w:KeyDown(46)", "w:KeyUp(46)",
                             "a:KeyUp(46)"}));
+}
+
+// A focus holder that is disabled takes no keys but must not swallow its window's either.
+TEST_F(Routing, DisablingTheFocusedElementMovesTheFocusOnAndKeysStillReachTheWindow) {
+    struct Focusable : PictureBox {
+        using PictureBox::PictureBox;
+        bool CanFocus() const override { return true; }
+    };
+    Focusable first{window, {10, 60, 20, 20}};
+    Focusable second{window, {40, 60, 20, 20}};
+    a.SetEnabled(false);
+    b.SetEnabled(false);
+    Record(first, "first");
+    Record(second, "second");
+    window.SetKeyPreview(true);
+    Record(window, "w");
+    first.SetFocus();
+    log.clear();
+
+    first.SetEnabled(false);
+    EXPECT_TRUE(second.HasFocus());
+    second.SetEnabled(false);
+    EXPECT_EQ(window.Focused(), nullptr) << "nothing else takes the focus";
+    backend.PressKey(window, key::kEscape);
+    system.Pump();
+    EXPECT_EQ(log,
+              (Strings{"first:LostFocus", "second:GotFocus", "second:LostFocus", "w:KeyDown(27)"}));
 }
 
 TEST_F(Routing, AKeyCharacterReplacedByZeroGoesNoFurther) {

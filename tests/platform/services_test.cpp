@@ -45,15 +45,34 @@ TEST(InstanceGuard, TheKernelReleasesTheLockOfADeadProcess) {
     std::filesystem::remove(path);
 }
 
-TEST(InstanceGuard, TheLockFileIsPerUser) {
-    const char* saved = std::getenv("XDG_RUNTIME_DIR");
-    const std::string restore = saved ? saved : "";
-    setenv("XDG_RUNTIME_DIR", "/run/user/1234", 1);
-    EXPECT_EQ(InstanceGuard::LockPath("brindlemoss"), "/run/user/1234/brindlemoss.lock");
-    unsetenv("XDG_RUNTIME_DIR");
-    EXPECT_EQ(InstanceGuard::LockPath("brindlemoss"),
-              "/tmp/brindlemoss-" + std::to_string(getuid()) + ".lock");
-    if (saved) setenv("XDG_RUNTIME_DIR", restore.c_str(), 1);
+TEST(InstanceGuard, TheHolderIsNamedToASecondStart) {
+    const std::string path = TempLock("bm-guard-pid");
+    auto first = InstanceGuard::AcquireFile(path);
+    ASSERT_TRUE(first.has_value());
+    int holder = 0;
+    EXPECT_FALSE(InstanceGuard::AcquireFile(path, &holder).has_value());
+    EXPECT_EQ(holder, getpid());
+    std::filesystem::remove(path);
+}
+
+// One records file, one lock, whatever name it is reached by; two records files, two locks.
+TEST(InstanceGuard, TheLockIsKeyedToTheRecordsFile) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "bm-guard-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path folder = pattern;
+    fs::create_directory(folder / "a");
+    fs::create_directory(folder / "b");
+    fs::create_directory_symlink(folder / "a", folder / "link");
+    EXPECT_EQ(InstanceGuard::LockPath(folder / "a" / "Brindlemoss.ini"),
+              (folder / "a" / "Brindlemoss.ini.lock").string());
+    {
+        auto first = InstanceGuard::ForRecords(folder / "a" / "Brindlemoss.ini");
+        ASSERT_TRUE(first.has_value());
+        EXPECT_FALSE(InstanceGuard::ForRecords(folder / "link" / "Brindlemoss.ini").has_value());
+        EXPECT_TRUE(InstanceGuard::ForRecords(folder / "b" / "Brindlemoss.ini").has_value());
+    }
+    fs::remove_all(folder);
 }
 
 TEST(ProgramFolder, EndsWithOneSeparator) {

@@ -86,22 +86,29 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, 0, std::u16string(u"a\0b", 3), u"", 1}}),
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
-TEST(FormatRecords, WritesOneLinePerOpenLevel) {
-    RecordTable table;
-    table[700].PlayCount = 5;  // beyond the open range while locked: not written
-    for (const int bonus : {0, kBonusLevels}) {
-        const std::string bytes = FormatRecords(table, bonus);
-        const int lines = LastLevel(bonus);
+// Every open level, and beyond them every level up to the last one that has a record: a save
+// never drops a record, whatever the unlock rule says.
+TEST(FormatRecords, WritesEveryOpenLevelAndEveryRecord) {
+    const struct {
+        int recordedLevel;  // 0: none
+        int bonus;
+        int lines;
+    } cases[] = {{0, 0, 500},   {0, kBonusLevels, 999}, {700, 0, 700}, {700, kBonusLevels, 999},
+                 {999, 0, 999}, {300, 0, 500}};
+    for (const auto& c : cases) {
+        RecordTable table;
+        if (c.recordedLevel > 0) table[c.recordedLevel].PlayCount = 5;
+        const std::string bytes = FormatRecords(table, c.bonus);
         std::size_t count = 0;
         for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
              at = bytes.find("\r\n", at + 2)) {
             ++count;
         }
-        EXPECT_EQ(count, static_cast<std::size_t>(lines));
+        EXPECT_EQ(count, static_cast<std::size_t>(c.lines)) << c.recordedLevel << " " << c.bonus;
         EXPECT_TRUE(bytes.starts_with("1,0,0,0,0,,\r\n"));
-        const std::string last = std::to_string(lines) + ",0,0,0,0,,\r\n";
-        EXPECT_TRUE(bytes.ends_with(last)) << "bonus " << bonus;
-        EXPECT_EQ(bytes.find("\n700,5,") != std::string::npos, bonus > 0);
+        if (c.recordedLevel > 0) {
+            EXPECT_NE(bytes.find(std::to_string(c.recordedLevel) + ",5,"), std::string::npos);
+        }
     }
 }
 
@@ -123,6 +130,36 @@ TEST(FormatRecords, ReadsBackUnchanged) {
     RecordTable reread;
     ParseRecords(FormatRecords(table, 0), reread);
     EXPECT_EQ(reread, table);
+}
+
+}  // namespace
+}  // namespace bm
+
+namespace bm {
+namespace {
+
+// The game reads the file a piece at a time: wherever the pieces split it (a CR LF pair, the
+// byte-order mark, an overlong line), the result is that of reading it whole.
+TEST(RecordsReader, PiecesReadAsTheWhole) {
+    const std::string file =
+        "\xEF\xBB\xBF"
+        "1,5,1,1,30,,\r\n2,1,0,0,3,,\n\r\n" +
+        std::string(kMaxRecordsLine + 10, '9') + "\r\n3,2,1,1,8,,\r4,1,1,1,1,x,y";
+    RecordTable whole;
+    const int setAsideWhole = ParseRecords(file, whole);
+    for (const std::size_t piece :
+         {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{4096}}) {
+        RecordTable table;
+        RecordsReader reader(table);
+        for (std::size_t at = 0; at < file.size(); at += piece)
+            reader.Feed(std::string_view(file).substr(at, piece));
+        reader.Finish();
+        EXPECT_EQ(table, whole) << "pieces of " << piece;
+        EXPECT_EQ(reader.LinesSetAside(), setAsideWhole) << "pieces of " << piece;
+    }
+    EXPECT_EQ(whole[1].PlayCount, 5);
+    EXPECT_EQ(whole[4].LastPlayTime, u"y");
+    EXPECT_EQ(setAsideWhole, 1) << "the overlong line";
 }
 
 }  // namespace

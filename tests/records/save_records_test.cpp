@@ -43,15 +43,14 @@ class RecordsFolder : public testing::Test {
 
 TEST_F(RecordsFolder, MissingFileLeavesRecordsAtZeroAndLevelsLocked) {
     RecordTable table;
-    EXPECT_EQ(LoadRecords(file_, table), 0);
+    EXPECT_EQ(LoadRecords(file_, table, system_), 0);
     EXPECT_EQ(table, RecordTable{});
 }
 
-TEST_F(RecordsFolder, FolderInPlaceOfTheFileReadsAsMissing) {
+TEST_F(RecordsFolder, FolderInPlaceOfTheFileCannotBeRead) {
     fs::create_directory(file_);
     RecordTable table;
-    EXPECT_EQ(LoadRecords(file_, table), 0);
-    EXPECT_EQ(table, RecordTable{});
+    EXPECT_THROW(LoadRecords(file_, table, system_), RecordsUnreadable);
 }
 
 TEST_F(RecordsFolder, FileWithEveryRegularLevelClearedOpensBonusLevels) {
@@ -60,11 +59,11 @@ TEST_F(RecordsFolder, FileWithEveryRegularLevelClearedOpensBonusLevels) {
     WriteFile(FormatRecords(cleared, 0));
 
     RecordTable table;
-    const int bonus = LoadRecords(file_, table);
+    const int bonus = LoadRecords(file_, table, system_);
     EXPECT_EQ(bonus, kBonusLevels);
     ASSERT_TRUE(SaveRecords(file_, table, bonus, system_));
     RecordTable reread;
-    EXPECT_EQ(LoadRecords(file_, reread), kBonusLevels);
+    EXPECT_EQ(LoadRecords(file_, reread, system_), kBonusLevels);
     EXPECT_TRUE(ReadFile().ends_with("\r\n999,0,0,0,0,,\r\n"));
 }
 
@@ -76,7 +75,7 @@ TEST_F(RecordsFolder, ResetClearCountKeepsLevelsOpenOnlyForTheRun) {
     EXPECT_TRUE(ReadFile().ends_with("\r\n999,0,0,0,0,,\r\n"));
 
     RecordTable next;
-    const int bonus = LoadRecords(file_, next);
+    const int bonus = LoadRecords(file_, next, system_);
     EXPECT_EQ(bonus, 0);
     ASSERT_TRUE(SaveRecords(file_, next, bonus, system_));
     EXPECT_TRUE(ReadFile().ends_with("\r\n500,0,1,1,0,,\r\n"));
@@ -91,7 +90,7 @@ TEST_F(RecordsFolder, SaveReplacesTheFileAndLeavesNothingElse) {
     EXPECT_EQ(FilesInFolder(), 1);
 
     RecordTable reread;
-    LoadRecords(file_, reread);
+    LoadRecords(file_, reread, system_);
     EXPECT_EQ(reread, table);
 }
 

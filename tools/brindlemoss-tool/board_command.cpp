@@ -73,15 +73,15 @@ int RunBoard(std::span<const std::string> args) {
     }
     GameState state;
     state.LocalNow = SystemLocalTime;
+    PosixFileOps system;
     if (parsed.records.in)
-        state.BonusLevelCount = LoadRecords(*parsed.records.in, state.RecordTable);
+        state.BonusLevelCount = LoadRecords(*parsed.records.in, state.RecordTable, system);
     state.CurrentLevel = parsed.level;
     Judgement judgement = MakeMap(state);
     for (const PixelPoint& press : parsed.presses) {
         PressOutcome outcome = ApplyPress(state, press.x, press.y);
         if (outcome.judgement) judgement = std::move(*outcome.judgement);
     }
-    PosixFileOps system;
     if (parsed.records.out &&
         !SaveRecords(*parsed.records.out, state.RecordTable, state.BonusLevelCount, system)) {
         std::fprintf(stderr, "brindlemoss-tool: cannot write %s\n", parsed.records.out->c_str());

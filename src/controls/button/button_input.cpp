@@ -12,7 +12,7 @@ bool IsPressKey(int keyCode) {
     return keyCode == key::kSpace || keyCode == key::kReturn;
 }
 
-// The keyboard and a double-click press at a fixed point inside an ordinary button; the key
+// The keyboard presses at a fixed point inside an ordinary button; the key
 // release comes from outside it.
 constexpr MouseArgs kFixedPress{kLeftButton, 0, 10, 10};
 constexpr MouseArgs kFixedRelease{kLeftButton, 0, -10, -10};
@@ -25,7 +25,6 @@ void UcButton::ConnectInput() {
     events.MouseDown.Connect([this](const MouseArgs& args) { OnPress(args); });
     events.MouseUp.Connect([this](const MouseArgs& args) { OnRelease(args); });
     events.Click.Connect([this] { OnClick(); });
-    events.DblClick.Connect([this] { OnDoubleClick(); });
     events.KeyDown.Connect([this](KeyArgs& args) { OnKeyDown(args); });
     events.KeyUp.Connect([this](KeyArgs& args) { OnKeyUp(args); });
     // Enter never types a character into the container, whatever KeyBordUse is.
@@ -55,7 +54,6 @@ void UcButton::OnMove(const MouseArgs& args) {
 }
 
 void UcButton::OnPress(const MouseArgs& args) {
-    doubleClickArmed_ = false;
     pressAccepted_ = Accepted(args.button);
     if (pressAccepted_) OnMove(args);
     MouseDown.Raise(args.button);
@@ -64,7 +62,6 @@ void UcButton::OnPress(const MouseArgs& args) {
 // A release counts wherever it happens: one outside the button never arrives, because the move
 // that left the button gave up the capture.
 void UcButton::OnRelease(const MouseArgs& args) {
-    doubleClickArmed_ = false;
     pressAccepted_ = Accepted(args.button);
     drawState_ = DrawState::Move;
     iRefresh();
@@ -82,15 +79,7 @@ void UcButton::OnRelease(const MouseArgs& args) {
 }
 
 void UcButton::OnClick() {
-    doubleClickArmed_ = pressAccepted_;
     pressAccepted_ = false;
-}
-
-// The second press of a double-click arrives without a press of its own: show the pressed look
-// again, so its release clicks a second time.
-void UcButton::OnDoubleClick() {
-    if (doubleClickArmed_) OnMove(kFixedPress);
-    doubleClickArmed_ = false;
 }
 
 void UcButton::OnKeyDown(const KeyArgs& args) {

@@ -190,7 +190,6 @@ class UcButton final : public UserControl {
     void OnPress(const MouseArgs& args);
     void OnRelease(const MouseArgs& args);
     void OnClick();
-    void OnDoubleClick();
     void OnKeyDown(const KeyArgs& args);
     void OnKeyUp(const KeyArgs& args);
     void OnLostFocus();
@@ -222,7 +221,6 @@ class UcButton final : public UserControl {
 
     DrawState drawState_ = DrawState::Empty;
     bool pressAccepted_ = false;
-    bool doubleClickArmed_ = false;
     bool terminating_ = false;
     std::optional<Region> shape_;
 };

@@ -107,17 +107,18 @@ void HeadlessBackend::SetPointer(Window& window, PointerShape shape, const Point
 
 void HeadlessBackend::DragWindow(Window& window) {
     ++dragWindowCalls_;
-    // The window keeps its offset to the pointer, from where the pointer was when the move began.
-    Point grip = pointer_;
+    // The window keeps its offset to the pointer, from where the pointer was when the move began,
+    // as far as its title strip stays reachable.
+    const Point grip = pointer_;
+    const Point origin{window.Left(), window.Top()};
     // The release itself stays queued: the window system hears it after the move, as it does
     // from a real window system.
     while (!queue_.empty()) {
         const InputEvent& e = queue_.front();
         if (e.kind != InputEvent::Kind::PointerMove && e.kind != InputEvent::Kind::PointerUp) break;
-        const Point desktop{e.x, e.y};
-        window.Move(window.Left() + desktop.x - grip.x, window.Top() + desktop.y - grip.y,
-                    window.Width(), window.Height());
-        grip = desktop;
+        const Point target = KeepTitleStripReachable(
+            {origin.x + e.x - grip.x, origin.y + e.y - grip.y}, window.Width(), desktop_);
+        window.Move(target.x, target.y, window.Width(), window.Height());
         if (e.kind == InputEvent::Kind::PointerUp) break;
         TakeNext();
     }
@@ -126,6 +127,7 @@ void HeadlessBackend::DragWindow(Window& window) {
 bool HeadlessBackend::AskYesNo(Window*, std::u16string_view title, std::u16string_view text,
                                MessageIcon icon) {
     questions.push_back({std::u16string(title), std::u16string(text), icon});
+    if (onQuestion) onQuestion(questions.back());
     if (answers.empty()) return false;
     const bool yes = answers.front();
     answers.pop_front();

@@ -53,6 +53,8 @@ class HeadlessBackend final : public Backend {
         MessageIcon icon;
     };
     std::vector<Question> questions;
+    // Called as each question is asked, before it is answered (a test may change the world).
+    std::function<void(const Question&)> onQuestion;
 
     // What the windows show of the pointer, and the capture state the backend was told.
     PointerShape PointerOver(const Window& window) const;

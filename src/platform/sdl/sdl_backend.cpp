@@ -1,6 +1,8 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL2/SDL.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -146,6 +148,21 @@ SDL_SystemCursor SystemCursorOf(PointerShape shape) {
     }
 }
 
+// Closing the terminal that started the game is a close request too: SIGHUP is handed on as the
+// SIGTERM that SDL turns into a quit event. A game started with nohup keeps ignoring it.
+void HandOnAsTerminate(int) {
+    kill(getpid(), SIGTERM);
+}
+
+void HangUpClosesLikeTerminate() {
+    struct sigaction previous {};
+    if (sigaction(SIGHUP, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) return;
+    struct sigaction action {};
+    action.sa_handler = HandOnAsTerminate;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
 }  // namespace
 
 void SdlBackend::Deleter::operator()(SDL_Window* p) const {
@@ -164,12 +181,26 @@ SdlBackend::SdlBackend(const FontEngine& fonts) : fonts_(fonts) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // SDL turns SIGINT and SIGTERM into a quit event, which the window system hands on.
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw NoDisplay(SDL_GetError());
+    // Without a window system SDL may settle for a driver that shows nothing: the game would run
+    // invisibly, holding its records, and the next start would quietly give way to it.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (driver != "x11" && driver != "wayland") {
+        SDL_Quit();
+        throw NoDisplay("no window system (SDL chose \"" + driver + "\")");
+    }
+    HangUpClosesLikeTerminate();
     // The X resources are read only when GDK_SCALE does not decide.
     const auto requested = ScaleOfGdkScale(EnvironmentValue("GDK_SCALE"));
     scale_ = requested ? *requested : ScaleOfXResources(X11Resources());
     sound_ = std::make_unique<SdlSound>();
+}
+
+NoDisplay::NoDisplay(const std::string& why)
+    : std::runtime_error("cannot open the display: " + why) {}
+
+void ShowErrorBox(const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Brindlemoss", text.c_str(), nullptr);
 }
 
 SdlBackend::~SdlBackend() {
@@ -368,7 +399,8 @@ void SdlBackend::DragWindow(Window& window) {
         SDL_Delay(10);
         Point at;
         QueryPointer(at, buttons);
-        const Point target{origin.x + at.x - start.x, origin.y + at.y - start.y};
+        const Point target = KeepTitleStripReachable(
+            {origin.x + at.x - start.x, origin.y + at.y - start.y}, window.Width(), Desktop());
         if (target.x != window.Left() || target.y != window.Top())
             window.Move(target.x, target.y, window.Width(), window.Height());
     }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/backend.h"
@@ -17,9 +19,19 @@ namespace bm {
 class SdlSound;
 class X11DisplayModes;
 
+// SDL found no window system to show the game on.
+class NoDisplay : public std::runtime_error {
+  public:
+    explicit NoDisplay(const std::string& why);
+};
+
+// An error box of its own, for failures before or without the game's windows.
+void ShowErrorBox(const std::string& text);
+
 // The game's backend: one borderless SDL window per shown top-level window, the changed parts of
 // its screen image copied into the window's framebuffer; SDL's events translated for the window
-// system; the loop blocks in SDL_WaitEvent, so an idle game uses no processor time.
+// system; the loop blocks in SDL_WaitEvent, so an idle game uses no processor time. Construction
+// throws NoDisplay unless SDL reaches a real window system (X11 or Wayland).
 //
 // On a desktop that asks for scaling (desktop_scale.h) every window is shown `scale` times
 // larger, each pixel of its screen image a square of screen pixels; positions, sizes and pointer

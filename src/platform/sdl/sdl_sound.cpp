@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
+
 namespace bm {
 
 namespace {
@@ -15,29 +17,31 @@ SdlSound::~SdlSound() {
 void SdlSound::Close() {
     if (device_) SDL_CloseAudioDevice(device_);
     device_ = 0;
-    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Only a subsystem this player started is stopped: quitting one that failed to start would
+    // also stop the event queue it shares, and the event loop would spin.
+    if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystemStarted_ = false;
 }
 
 bool SdlSound::Open(int frequency, std::uint16_t format, int channels) {
     if (device_ && frequency == frequency_ && format == format_ && channels == channels_)
         return true;
-    if (device_) SDL_CloseAudioDevice(device_);
-    device_ = 0;
+    Close();
+    if (silent_) return false;
     SDL_AudioSpec want{};
     want.freq = frequency;
     want.format = format;
     want.channels = static_cast<Uint8>(channels);
     want.samples = 1024;
-    if (!SDL_WasInit(SDL_INIT_AUDIO)) SDL_InitSubSystem(SDL_INIT_AUDIO);
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    subsystemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (subsystemStarted_) device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (!device_) {
-        // No sound card: the dummy driver keeps the timing of a sound without a sound.
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-            device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        // No sound server or card: the game goes on in silence, and says why once.
+        std::fprintf(stderr, "brindlemoss: no sound: %s\n", SDL_GetError());
+        silent_ = true;
+        Close();
+        return false;
     }
-    if (!device_) return false;
     frequency_ = frequency;
     format_ = format;
     channels_ = channels;

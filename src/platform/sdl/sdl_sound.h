@@ -6,9 +6,10 @@
 namespace bm {
 
 // The simple sound player: one sound at a time from a wave file image in memory. A request while
-// a sound plays is dropped. The device is opened at the first sound (falling back to SDL's dummy
-// driver when there is no sound card), paused as soon as nothing plays, and closed after a few
-// quiet seconds: even a paused device keeps a thread waking, and an idle game should cost nothing.
+// a sound plays is dropped. The device is opened at the first sound, paused as soon as nothing
+// plays, and closed after a few quiet seconds: even a paused device keeps a thread waking, and an
+// idle game should cost nothing. When no device opens, the player stays silent for the rest of
+// the run; the game never depends on its sound.
 class SdlSound {
   public:
     SdlSound() = default;
@@ -17,6 +18,8 @@ class SdlSound {
     SdlSound& operator=(const SdlSound&) = delete;
 
     void Play(const std::vector<std::uint8_t>& wave);
+    // No device could be opened: every sound is dropped from then on.
+    bool Silent() const { return silent_; }
     bool Playing() const;
     // Milliseconds until the player next needs DoChores (-1: not until the next sound).
     int MsUntilChores() const;
@@ -29,6 +32,8 @@ class SdlSound {
     int RemainingMs() const;
 
     std::uint32_t device_ = 0;
+    bool subsystemStarted_ = false;
+    bool silent_ = false;
     int frequency_ = 0;
     std::uint16_t format_ = 0;
     int channels_ = 0;

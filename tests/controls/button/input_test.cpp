@@ -131,7 +131,7 @@ const Sequence kSequences[] = {
     {"DoubleClickGivesTwoClicks",
      {PressAt(20, 15), ReleaseAt(20, 15), PressAt(20, 15), ReleaseAt(20, 15)},
      {"MouseMove(1,10,5)", "MouseDown(1)", "MouseUp(1)", "Click", "ClickBtn(1)",
-      "MouseMove(1,10,10)", "MouseUp(1)", "Click", "ClickBtn(1)"},
+      "MouseMove(1,10,5)", "MouseDown(1)", "MouseUp(1)", "Click", "ClickBtn(1)"},
      Shown::Up,
      false},
     {"SpaceWithKeyBordUse",

@@ -1,0 +1,37 @@
+#include "records/records_keeper.h"
+
+#include "records/records_file.h"
+#include "records/replace_file.h"
+
+namespace bm {
+
+RecordsKeeper::RecordsKeeper(std::filesystem::path file, FileOps& ops)
+    : ops_(ops), file_(std::move(file)) {}
+
+std::filesystem::path RecordsKeeper::BackupFile() const {
+    return file_.string() + ".bak";
+}
+
+int RecordsKeeper::Load(RecordTable& table) {
+    const LoadedRecords loaded = ReadRecordsFile(file_, table, ops_);
+    setAside_ = loaded.LinesSetAside;
+    backupDue_ = setAside_ > 0;
+    return loaded.BonusLevelCount;
+}
+
+RecordsKeeper::Saved RecordsKeeper::Save(const RecordTable& table, int bonusLevelCount) {
+    Saved saved;
+    if (backupDue_) {
+        // Without the copy the save would drop the lines set aside: better not save at all.
+        saved.error = CopyFile(file_, BackupFile(), ops_);
+        // A file that has gone meanwhile took its lines with it: nothing is left to keep.
+        if (saved.error == std::errc::no_such_file_or_directory) saved.error.clear();
+        if (saved.error) return saved;
+        backupDue_ = false;
+        saved.backedUp = true;
+    }
+    saved.error = ReplaceFile(file_, FormatRecords(table, bonusLevelCount), ops_);
+    return saved;
+}
+
+}  // namespace bm
