@@ -88,8 +88,12 @@ xdotool mousemove $((224 + 200)) $((168 + 24)) mousedown 1
 sleep 0.1
 for step in 1 2 3 4; do xdotool mousemove $((424 + 10 * step)) $((192 + 6 * step)); sleep 0.05; done
 xdotool mouseup 1
-sleep 0.3
-geometry=$(xdotool getwindowgeometry "$window")
+# Under load the last moves may still be on their way: wait up to 5 s for the window to settle.
+for _ in $(seq 50); do
+  geometry=$(xdotool getwindowgeometry "$window")
+  [[ "$geometry" == *"Position: 264,192 "* ]] && break
+  sleep 0.1
+done
 [[ "$geometry" == *"Position: 264,192 "* ]] || fail "window not dragged to 264,192: $geometry"
 
 stop_game
