@@ -3,7 +3,7 @@
 # of, a layer it may not use, directly or through the layers it uses.
 set(BM_LAYERS
   bm_util bm_raster bm_assets bm_system bm_platform bm_headless bm_ttf bm_sdl
-  bm_records bm_game bm_text bm_graphics bm_frm_pic bm_game_drawing bm_text_control bm_button bm_screens
+  bm_records bm_game bm_text bm_graphics bm_frm_pic bm_game_drawing bm_text_control bm_button bm_list bm_screens
   bm_app)
 set(BM_USES_bm_util "")
 set(BM_USES_bm_raster "")
@@ -21,9 +21,10 @@ set(BM_USES_bm_frm_pic bm_graphics bm_platform bm_util)
 set(BM_USES_bm_game_drawing bm_game bm_graphics bm_text)
 set(BM_USES_bm_text_control bm_text bm_platform)
 set(BM_USES_bm_button bm_platform bm_util)
-set(BM_USES_bm_screens bm_records bm_platform bm_util bm_raster)
+set(BM_USES_bm_list bm_platform bm_util)
+set(BM_USES_bm_screens bm_list bm_records bm_platform bm_util bm_raster)
 set(BM_USES_bm_app
-  bm_frm_pic bm_game_drawing bm_text_control bm_screens bm_button bm_records bm_assets bm_platform bm_system)
+  bm_frm_pic bm_game_drawing bm_text_control bm_screens bm_button bm_list bm_records bm_assets bm_platform bm_system)
 
 # Headers that no .cpp file names belong to the layer of their folder.
 set(BM_FOLDER_util bm_util)
@@ -38,6 +39,7 @@ set(BM_FOLDER_game bm_game)
 set(BM_FOLDER_text bm_text)
 set(BM_FOLDER_graphics bm_graphics)
 set(BM_FOLDER_controls/button bm_button)
+set(BM_FOLDER_controls/list bm_list)
 set(BM_FOLDER_screens bm_screens)
 set(BM_FOLDER_app bm_app)
 

@@ -46,6 +46,8 @@ WindowSystem& Element::System() const {
 }
 
 void Element::Move(int left, int top, int width, int height) {
+    // A move to where the element already stands changes nothing on the screen.
+    if (Rect{left, top, std::max(0, width), std::max(0, height)} == bounds_) return;
     const Rect old = WindowRect();
     const bool resized = width != bounds_.width || height != bounds_.height;
     bounds_ = {left, top, std::max(0, width), std::max(0, height)};

@@ -17,6 +17,8 @@ constexpr Color kBarArrow = 0x000000;
 
 ScrollBar::ScrollBar(Element& parent, Orientation orientation, Rect bounds)
     : Element(&parent, bounds), orientation_(orientation) {
+    // A bar shows the standard arrow over it, whatever pointer its container shows.
+    SetMousePointer(PointerShape::Arrow);
     // Quick presses on an arrow step each time: the second of a double-click is a press too.
     Events().MouseDown.Connect([this](const MouseArgs& args) { Press(args); });
     Events().MouseMove.Connect([this](const MouseArgs& args) { DragThumb(args); });
@@ -28,15 +30,21 @@ int ScrollBar::Clamp(int value) const {
 }
 
 void ScrollBar::SetMin(int min) {
-    min_ = min;
-    SetValue(value_);
-    Invalidate();
+    SetRange(min, max_);
 }
 
 void ScrollBar::SetMax(int max) {
+    SetRange(min_, max);
+}
+
+// A range that leaves the thumb where it was redraws nothing: filling a long list changes the
+// range once per line.
+void ScrollBar::SetRange(int min, int max) {
+    const Rect thumb = ThumbRect();
+    min_ = min;
     max_ = max;
     SetValue(value_);
-    Invalidate();
+    if (ThumbRect() != thumb) Invalidate();
 }
 
 void ScrollBar::SetValue(int value) {

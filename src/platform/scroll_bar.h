@@ -38,6 +38,7 @@ class ScrollBar : public Element {
     void Press(const MouseArgs& args);
     void DragThumb(const MouseArgs& args);
     int Clamp(int value) const;
+    void SetRange(int min, int max);
 
     // While the thumb is held: where along the thumb it was grabbed.
     std::optional<int> grip_;

@@ -181,12 +181,15 @@ void WindowSystem::EndDrag() {
     dragOver_ = nullptr;
 }
 
-bool WindowSystem::AsyncButtonDown(int virtualKey) {
+bool WindowSystem::GetAsyncKeyState(int virtualKey) {
     const int button = virtualKey == 1   ? kLeftButton
                        : virtualKey == 2 ? kRightButton
                        : virtualKey == 4 ? kMiddleButton
                                          : 0;
-    return button != 0 && backend_.ButtonHeld(button);
+    if (button == 0) return false;
+    const bool pressed = (pressedSinceQuery_ & button) != 0;
+    pressedSinceQuery_ &= ~button;
+    return backend_.ButtonHeld(button) || pressed;
 }
 
 // --- Routing
@@ -254,6 +257,7 @@ void WindowSystem::PointerMove(const InputEvent& event, Point desktop) {
 
 void WindowSystem::PointerDown(const InputEvent& event, Point desktop) {
     heldButtons_ |= event.button;
+    pressedSinceQuery_ |= event.button;
     Element* target = capture_.Get();
     if (!target) target = HitTest(*event.window, event.x, event.y);
     if (!EnabledChain(target)) return;

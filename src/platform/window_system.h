@@ -58,8 +58,10 @@ class WindowSystem final : public EventSink {
     void EndDrag();
     Element* DragSource() const { return dragSource_.Get(); }
 
-    // `GetAsyncKeyState` for the pointer buttons (virtual keys 1 left, 2 right, 4 middle).
-    bool AsyncButtonDown(int virtualKey);
+    // `GetAsyncKeyState` for the pointer buttons (virtual keys 1 left, 2 right, 4 middle): whether
+    // the button is held now or was pressed since the previous query of it, so a click quicker
+    // than the polling is still seen once.
+    bool GetAsyncKeyState(int virtualKey);
     // `timeGetTime`: the millisecond counter.
     std::int64_t Milliseconds();
 
@@ -119,6 +121,7 @@ class WindowSystem final : public EventSink {
     ElementRef capture_;
     bool captureImplicit_ = false;
     int heldButtons_ = 0;
+    int pressedSinceQuery_ = 0;  // buttons pressed since GetAsyncKeyState last asked about them
     std::optional<Press> lastPress_;
     ElementRef pressTarget_;
     bool pressWasDouble_ = false;

@@ -351,11 +351,20 @@ TEST_F(Routing, PointerImagesFollowTheElementUnderThePointer) {
 
 TEST_F(Routing, ButtonPollingFollowsTheScript) {
     backend.ScheduleHeldButtons(system.Milliseconds() + 300, kLeftButton);
-    EXPECT_FALSE(system.AsyncButtonDown(1));
+    EXPECT_FALSE(system.GetAsyncKeyState(1));
     backend.Virtual().AdvanceMilliseconds(300);
-    EXPECT_TRUE(system.AsyncButtonDown(1));
-    EXPECT_FALSE(system.AsyncButtonDown(2));
-    EXPECT_FALSE(system.AsyncButtonDown(5));
+    EXPECT_TRUE(system.GetAsyncKeyState(1));
+    EXPECT_FALSE(system.GetAsyncKeyState(2));
+    EXPECT_FALSE(system.GetAsyncKeyState(5));
+}
+
+TEST_F(Routing, ButtonPollingSeesAClickOnceAfterItsRelease) {
+    // The click is over before anyone polls: the first query still sees the press, the next not.
+    backend.ClickAt(window, 10, 10, kRightButton);
+    system.Pump();
+    EXPECT_FALSE(system.GetAsyncKeyState(1));
+    EXPECT_TRUE(system.GetAsyncKeyState(2));
+    EXPECT_FALSE(system.GetAsyncKeyState(2));
 }
 
 }  // namespace

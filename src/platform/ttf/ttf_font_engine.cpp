@@ -35,6 +35,8 @@ std::string AliasConfig() {
 }
 
 constexpr int kDotsPerInch = 96;
+// Text is rendered in white and tinted while blending.
+constexpr SDL_Color kWhiteInk{255, 255, 255, 255};
 
 std::vector<Uint16> Ucs2(std::u16string_view text) {
     std::vector<Uint16> out(text.begin(), text.end());
@@ -42,27 +44,48 @@ std::vector<Uint16> Ucs2(std::u16string_view text) {
     return out;
 }
 
-// Blends the glyph image (ARGB with coverage in alpha) onto the target in the given colour.
-void Blend(Surface& target, int x, int y, SDL_Surface* glyphs, Color color) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return;
+// The coverage of a rendered text image (ARGB with coverage in alpha); empty when it fails.
+TtfFontEngine::Coverage CoverageOf(SDL_Surface* rendered) {
+    TtfFontEngine::Coverage coverage;
+    if (!rendered) return coverage;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    if (!argb) return coverage;
+    coverage.width = argb->w;
+    coverage.height = argb->h;
+    coverage.alpha.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
     for (int j = 0; j < argb->h; ++j) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(
             static_cast<const std::uint8_t*>(argb->pixels) + j * argb->pitch);
-        for (int i = 0; i < argb->w; ++i) {
-            const int alpha = static_cast<int>(row[i] >> 24);
-            if (alpha == 0 || !target.Contains(x + i, y + j)) continue;
-            const Color under = target.Pixel(x + i, y + j);
-            auto mix = [alpha](int over, int below) {
-                return (over * alpha + below * (255 - alpha) + 127) / 255;
-            };
-            target.SetPixel(
-                x + i, y + j,
-                Rgb(mix(RedOf(color), RedOf(under)), mix(GreenOf(color), GreenOf(under)),
-                    mix(BlueOf(color), BlueOf(under))));
-        }
+        for (int i = 0; i < argb->w; ++i)
+            coverage.alpha[static_cast<std::size_t>(j * argb->w + i)] =
+                static_cast<std::uint8_t>(row[i] >> 24);
     }
     SDL_FreeSurface(argb);
+    return coverage;
+}
+
+// Blends the coverage onto the target in the given colour, clipped to the target.
+void Blend(Surface& target, int x, int y, const TtfFontEngine::Coverage& coverage, Color color) {
+    const Span rows = ClipSpan(y, coverage.height, target.Height());
+    const Span columns = ClipSpan(x, coverage.width, target.Width());
+    const int r = RedOf(color);
+    const int g = GreenOf(color);
+    const int b = BlueOf(color);
+    for (int j = 0; j < rows.length; ++j) {
+        const std::uint8_t* alpha =
+            coverage.alpha.data() + (rows.skipped + j) * coverage.width + columns.skipped;
+        std::uint32_t* out = target.Row(rows.start + j) + columns.start;
+        for (int i = 0; i < columns.length; ++i) {
+            const int a = alpha[i];
+            if (a == 0) continue;
+            const Color under = out[i];
+            auto mix = [a](int over, int below) {
+                return (over * a + below * (255 - a) + 127) / 255;
+            };
+            out[i] = Rgb(mix(r, RedOf(under)), mix(g, GreenOf(under)), mix(b, BlueOf(under)));
+        }
+    }
 }
 
 }  // namespace
@@ -192,15 +215,22 @@ Point TtfFontEngine::Measure(const FontAttributes& font, std::u16string_view tex
     return {w, h};
 }
 
+const TtfFontEngine::Coverage& TtfFontEngine::Glyph(TTF_Font* ttf, char16_t character) const {
+    const GlyphKey key{ttf, character};
+    if (const auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    ++rasterisedGlyphs_;
+    const std::vector<Uint16> text = Ucs2(std::u16string_view(&character, 1));
+    return glyphs_.emplace(key, CoverageOf(TTF_RenderUNICODE_Blended(ttf, text.data(), kWhiteInk)))
+        .first->second;
+}
+
 void TtfFontEngine::Draw(Surface& target, int x, int y, const FontAttributes& font,
                          std::u16string_view text, Color color) const {
     TTF_Font* ttf = Open(font);
     if (!ttf || text.empty()) return;
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* glyphs = TTF_RenderUNICODE_Blended(ttf, Ucs2(text).data(), white);
-    if (!glyphs) return;
-    Blend(target, x, y, glyphs, color);
-    SDL_FreeSurface(glyphs);
+    if (text.size() == 1) return Blend(target, x, y, Glyph(ttf, text[0]), color);
+    Blend(target, x, y, CoverageOf(TTF_RenderUNICODE_Blended(ttf, Ucs2(text).data(), kWhiteInk)),
+          color);
 }
 
 }  // namespace bm

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <future>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/font.h"
 
@@ -30,6 +34,16 @@ class TtfFontEngine final : public FontEngine {
 
     // The font file fontconfig chose for the face (for tests and diagnostics).
     std::string FileFor(const FontAttributes& font) const;
+    // How many single characters have been rasterised: text drawn one character at a time (the
+    // list) keeps each character's image, so a redraw rasterises nothing again.
+    std::size_t RasterisedGlyphs() const { return rasterisedGlyphs_; }
+
+    // Glyph coverage, 0 to 255 per pixel, as SDL_ttf renders it.
+    struct Coverage {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> alpha;
+    };
 
   private:
     struct Face {
@@ -49,8 +63,22 @@ class TtfFontEngine final : public FontEngine {
     void StartTtf() const;
 
     mutable std::future<FcConfig*> loading_;
+    struct GlyphKey {
+        const TTF_Font* font;
+        char16_t character;
+        bool operator==(const GlyphKey&) const = default;
+    };
+    struct GlyphKeyHash {
+        std::size_t operator()(const GlyphKey& key) const {
+            return std::hash<const void*>()(key.font) * 31 + key.character;
+        }
+    };
+    const Coverage& Glyph(TTF_Font* ttf, char16_t character) const;
+
     mutable FcConfig* config_ = nullptr;
     mutable bool ttfStarted_ = false;
+    mutable std::unordered_map<GlyphKey, Coverage, GlyphKeyHash> glyphs_;
+    mutable std::size_t rasterisedGlyphs_ = 0;
     mutable std::map<Key, Face> faces_;
     mutable std::map<std::tuple<std::string, int, int, int>, std::unique_ptr<TTF_Font, TtfCloser>>
         fonts_;

@@ -1,0 +1,140 @@
+// Drawing the lines, the selection frame, the layout and the two scroll bars.
+#include <algorithm>
+#include <string>
+
+#include "controls/list/line_codes.h"
+#include "controls/list/uclist.h"
+#include "platform/raster/raster.h"
+#include "util/cp932.h"
+
+namespace bm {
+
+void UCList::iRefresh() {
+    if (lstCount < 1) ShpWaku.SetVisible(false);
+    // The viewport's image holds nothing but its background colour.
+    BitBlt(PicList.Image(), 0, 0, PicLists.Width(), PicLists.Height(), PicLists.Image(), 0, 0);
+    if (startLine_ < 1) startLine_ = 1;
+    // A list without lines has nothing to bring the view and the selection back to: they stay
+    // for the lines a rebuild adds.
+    const bool hasLines = lstCount >= 1;
+    const std::int32_t keep = (pitchH_ > 0 ? Height() / pitchH_ : 0) - 2;
+    if (hasLines && keep >= lstCount - startLine_) {
+        startLine_ = std::max(lstCount - keep, 1);
+        if (selLine_ > lstCount) selLine_ = lstCount;
+    }
+    FollowStartLine();
+    for (std::int32_t i = startLine_, k = 0; i <= lstCount; ++i, ++k) {
+        std::u16string& line = Slot(i);
+        if (line == u"$Del") line.clear();
+        if (k * pitchH_ > PicList.Height()) break;
+        DrawLine(line, k);
+        if (i == selLine_) {
+            SetWaku(i);
+            lstIndex = i;
+        }
+        if (textTop_ + (k + 1) * pitchH_ > PicLists.Height()) break;
+    }
+    if (hasLines && selLine_ > lstCount) {
+        lstIndex = lstCount;
+        SetWaku(lstCount);
+    }
+    ShpWaku.SetVisible(useSelect_ && lstCount >= 0);
+    ShowBars();
+    PicList.Refresh();
+    PicLists.Refresh();
+}
+
+// Row k: the background picture row, then the text one character at a time on the byte grid.
+void UCList::DrawLine(const std::u16string& line, int row) {
+    PicList.DrawingSurface::SetForeColor(baseForeColor_);
+    if (picHdc_) {
+        const int r = static_cast<int>(PictureRow(line));
+        BitBlt(PicList.Image(), 0, row * pitchH_, lineWidth_, picRowHeight_, *picHdc_, picLeft_,
+               picTop_ + r * picRowHeight_);
+    }
+    const int y = textTop_ + row * pitchH_;
+    int cell = 0;
+    for (std::size_t at = 0; at < line.size();) {
+        switch (CodeAt(line, at)) {
+            case LineCode::Hide:
+                return;
+            case LineCode::Color: {
+                // A number outside the palette leaves the colour as it is.
+                const std::int64_t entry = ColorNumber(line, at);
+                if (entry >= 0 && entry < kPaletteSize)
+                    PicList.DrawingSurface::SetForeColor(
+                        defColor_[static_cast<std::size_t>(entry)]);
+                at += kCodeLength;
+                continue;
+            }
+            case LineCode::Picture:
+                at += kCodeLength;
+                continue;
+            case LineCode::None:
+                break;
+        }
+        const std::string bytes = ToCp932(std::u16string_view(line).substr(at, 1));
+        PicList.TextOutA(pitchX_ + cell * pitchW_, y, bytes);
+        cell += static_cast<int>(bytes.size());
+        ++at;
+    }
+}
+
+void UCList::SetWaku(std::int32_t n) {
+    ShpWaku.Move(0, n * pitchH_ + pitchW_ - startLine_ * pitchH_, PicList.Width(), pitchH_);
+    selLine_ = n;
+    if (lstCount > 0 && useSelect_) ShpWaku.SetVisible(true);
+}
+
+// The bars stand over the viewport's right and bottom edges when asked for and needed.
+void UCList::ShowBars() {
+    VSc.SetVisible(false);
+    HSc.SetVisible(false);
+    PicList.SetHeight(PicLists.Height());
+    if (vscVisible_ && VSc.Max() != VSc.Min()) {
+        VSc.Move(PicLists.Width() - VSc.Width(), 0, VSc.Width(), VSc.Height());
+        VSc.SetVisible(true);
+        VSc.ZOrder(ZPosition::Front);
+    }
+    if (hscVisible_ && HSc.Max() != HSc.Min()) {
+        HSc.Move(0, PicLists.Height(), PicList.Width() - VSc.Width(), HSc.Height());
+        HSc.SetVisible(true);
+        HSc.ZOrder(ZPosition::Front);
+    }
+}
+
+void UCList::Layout() {
+    if (VSc.Visible()) VSc.Move(VSc.Left(), 0, kScrollBarThickness, VSc.Height());
+    if (HSc.Visible()) HSc.Move(0, HSc.Top(), HSc.Width(), kScrollBarThickness);
+    PicLists.Move(0, 0, Width(), Height());
+    lineWidth_ = PicLists.Width();
+    PicList.Move(0, 0, lineWidth_, PicLists.Height());
+    VSc.Move(PicLists.Width(), VSc.Top(), VSc.Width(), PicLists.Height());
+}
+
+// The bar's position p shows line p - 1 at the top (1 and 2 both show line 1). A view moved
+// without the bar (a drag at an edge, the pull-back at the end, a rebuild) moves the thumb with
+// it, silently, so the next step of the bar starts from the lines on screen.
+void UCList::FollowStartLine() {
+    int position = VSc.Value();
+    if (startLine_ >= 2)
+        position = startLine_ + 1;
+    else if (position > 2)
+        position = 1;
+    settingRange_ = true;
+    VSc.SetValue(position);
+    settingRange_ = false;
+}
+
+void UCList::OnVerticalScroll() {
+    if (settingRange_) return;
+    SetStartLine(VSc.Value() - 1);
+    iRefresh();
+}
+
+void UCList::OnHorizontalScroll() {
+    if (settingRange_) return;
+    PicList.SetLeft(-HSc.Value());
+}
+
+}  // namespace bm
