@@ -174,11 +174,15 @@ void WindowSystem::ReleaseCapture() {
 void WindowSystem::BeginDrag(Element& source) {
     dragSource_ = &source;
     dragOver_ = nullptr;
+    // Where the pointer is as the drag begins: a first report from elsewhere tells that element
+    // the drag has left it.
+    dragStart_ = pointerWindow_ ? HitTest(*pointerWindow_, pointerAt_.x, pointerAt_.y) : nullptr;
 }
 
 void WindowSystem::EndDrag() {
     dragSource_ = nullptr;
     dragOver_ = nullptr;
+    dragStart_ = nullptr;
 }
 
 bool WindowSystem::GetAsyncKeyState(int virtualKey) {
@@ -257,6 +261,8 @@ void WindowSystem::PointerMove(const InputEvent& event, Point desktop) {
 
 void WindowSystem::PointerDown(const InputEvent& event, Point desktop) {
     heldButtons_ |= event.button;
+    pointerWindow_ = event.window;
+    pointerAt_ = {event.x, event.y};
     pressedSinceQuery_ |= event.button;
     Element* target = capture_.Get();
     if (!target) target = HitTest(*event.window, event.x, event.y);
@@ -316,11 +322,11 @@ void WindowSystem::DragMove(Window& window, Point at) {
     Element* previous = dragOver_.Get();
     Element* source = dragSource_.Get();
     const Point desktop{window.Left() + at.x, window.Top() + at.y};
-    if (previous && previous != over) {
-        const Point rel = RelativeTo(*previous, desktop);
-        Guarded([&] {
-            previous->Events().DragOver.Raise({source, rel.x, rel.y, DragState::Leave});
-        });
+    Element* left = previous ? previous : dragStart_.Get();
+    dragStart_ = nullptr;
+    if (left && left != over) {
+        const Point rel = RelativeTo(*left, desktop);
+        Guarded([&] { left->Events().DragOver.Raise({source, rel.x, rel.y, DragState::Leave}); });
         // The leave may have ended the drag.
         if (!dragSource_.Get()) return;
     }

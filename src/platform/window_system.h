@@ -127,6 +127,7 @@ class WindowSystem final : public EventSink {
     bool pressWasDouble_ = false;
     ElementRef dragSource_;
     ElementRef dragOver_;
+    ElementRef dragStart_;  // under the pointer when the drag began, until its first report
     Window* pointerWindow_ = nullptr;
     Point pointerAt_;
     std::set<std::string> swallowedKinds_;

@@ -293,6 +293,15 @@ TEST_F(Routing, ADragEndedOnLeaveReportsNoMore) {
                             "a:Up(1,100,10)"}));
 }
 
+TEST_F(Routing, ADragWhoseFirstReportIsElsewhereLeavesWhereItBegan) {
+    ImageBox source{a, {0, 0, 1, 1}};
+    a.Events().MouseDown.Connect([&](const MouseArgs&) { source.BeginDrag(); });
+    backend.PressButton(window, 15, 20);
+    backend.MovePointer(window, 110, 20);
+    system.Pump();
+    EXPECT_EQ(log, (Strings{"a:Down(1,5,10)", "a:DragOver(100,10,1)", "b:DragOver(10,10,0)"}));
+}
+
 TEST_F(Routing, AHandlerThatDestroysItsElementEndsTheRoutingSafely) {
     auto doomed = std::make_unique<PictureBox>(window, Rect{200, 10, 50, 40});
     int clicks = 0;
