@@ -55,5 +55,19 @@ TEST(TtfFontEngine, DrawsInTheColourOverAnUntouchedBackground) {
     EXPECT_EQ(target.Pixel(0, 0), 0x123456u);
 }
 
+TEST(TtfFontEngine, ACharacterIsRasterisedOnceAndDrawnAlikeFromTheCache) {
+    const TtfFontEngine engine;
+    const FontAttributes mincho{u"ＭＳ 明朝", 11.25};
+    Surface first(20, 20);
+    Surface second(20, 20);
+    engine.Draw(first, 2, 1, mincho, u"明", Rgb(255, 0, 0));
+    engine.Draw(second, 2, 1, mincho, u"明", Rgb(255, 0, 0));
+    EXPECT_EQ(engine.RasterisedGlyphs(), 1u);
+    EXPECT_TRUE(first == second);
+    EXPECT_FALSE(first == Surface(20, 20)) << "something was drawn";
+    engine.Draw(first, 2, 1, {u"ＭＳ 明朝", 12}, u"明", kWhite);
+    EXPECT_EQ(engine.RasterisedGlyphs(), 2u) << "another size is another glyph";
+}
+
 }  // namespace
 }  // namespace bm
