@@ -86,6 +86,8 @@ void Element::SetEnabled(bool enabled) {
 void Element::ZOrder(ZPosition position) {
     if (!parent_) return;
     auto& siblings = parent_->children_;
+    // Already there: nothing on the screen changes.
+    if ((position == ZPosition::Front ? siblings.back() : siblings.front()) == this) return;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     if (position == ZPosition::Front)
         siblings.push_back(this);

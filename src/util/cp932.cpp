@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <stdexcept>
@@ -64,14 +65,25 @@ std::u16string TextOf(const std::string& bytes) {
 
 constexpr char kReplacement[] = "\xFD\xFF";  // U+FFFD in UTF-16LE
 
+// ASCII is the same bytes in code page 932 (0x5C and 0x7E included): text drawn one character at
+// a time skips the converter for it.
+bool IsAscii(char16_t c) {
+    return c < 0x80;
+}
+
 }  // namespace
 
 std::string ToCp932(std::u16string_view text) {
+    if (std::all_of(text.begin(), text.end(), IsAscii))
+        return std::string(text.begin(), text.end());
     thread_local Converter converter("CP932", "UTF-16LE");
     return converter.Convert(BytesOf(text), sizeof(char16_t), "?");
 }
 
 std::u16string FromCp932(std::string_view bytes) {
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char b) { return IsAscii(static_cast<unsigned char>(b)); }))
+        return std::u16string(bytes.begin(), bytes.end());
     thread_local Converter converter("UTF-16LE", "CP932");
     return TextOf(converter.Convert(bytes, 1, std::string_view(kReplacement, 2)));
 }

@@ -40,7 +40,7 @@ void UCList::iRefresh() {
     }
     ShpWaku.SetVisible(useSelect_ && lstCount >= 0);
     ShowBars();
-    PicList.Refresh();
+    // One recomposition of the viewport shows the line surface within it.
     PicLists.Refresh();
 }
 
@@ -87,20 +87,22 @@ void UCList::SetWaku(std::int32_t n) {
 }
 
 // The bars stand over the viewport's right and bottom edges when asked for and needed.
+// Each bar goes straight to its final visibility: hiding it first and showing it again would
+// only redraw it twice.
 void UCList::ShowBars() {
-    VSc.SetVisible(false);
-    HSc.SetVisible(false);
     PicList.SetHeight(PicLists.Height());
-    if (vscVisible_ && VSc.Max() != VSc.Min()) {
+    const bool vertical = vscVisible_ && VSc.Max() != VSc.Min();
+    if (vertical) {
         VSc.Move(PicLists.Width() - VSc.Width(), 0, VSc.Width(), VSc.Height());
-        VSc.SetVisible(true);
         VSc.ZOrder(ZPosition::Front);
     }
-    if (hscVisible_ && HSc.Max() != HSc.Min()) {
+    VSc.SetVisible(vertical);
+    const bool horizontal = hscVisible_ && HSc.Max() != HSc.Min();
+    if (horizontal) {
         HSc.Move(0, PicLists.Height(), PicList.Width() - VSc.Width(), HSc.Height());
-        HSc.SetVisible(true);
         HSc.ZOrder(ZPosition::Front);
     }
+    HSc.SetVisible(horizontal);
 }
 
 void UCList::Layout() {

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -65,8 +66,34 @@ TtfFontEngine::Coverage CoverageOf(SDL_Surface* rendered) {
     return coverage;
 }
 
+// The coverage cut down to its inked pixels, so that drawing it touches nothing else.
+TtfFontEngine::Coverage Inked(const TtfFontEngine::Coverage& full) {
+    int left = full.width, right = -1, top = full.height, bottom = -1;
+    for (int j = 0; j < full.height; ++j)
+        for (int i = 0; i < full.width; ++i)
+            if (full.alpha[static_cast<std::size_t>(j * full.width + i)] != 0) {
+                left = std::min(left, i);
+                right = std::max(right, i);
+                top = std::min(top, j);
+                bottom = std::max(bottom, j);
+            }
+    TtfFontEngine::Coverage inked;
+    if (right < 0) return inked;
+    inked.left = full.left + left;
+    inked.top = full.top + top;
+    inked.width = right - left + 1;
+    inked.height = bottom - top + 1;
+    for (int j = top; j <= bottom; ++j) {
+        const auto row = full.alpha.begin() + j * full.width;
+        inked.alpha.insert(inked.alpha.end(), row + left, row + right + 1);
+    }
+    return inked;
+}
+
 // Blends the coverage onto the target in the given colour, clipped to the target.
 void Blend(Surface& target, int x, int y, const TtfFontEngine::Coverage& coverage, Color color) {
+    x += coverage.left;
+    y += coverage.top;
     const Span rows = ClipSpan(y, coverage.height, target.Height());
     const Span columns = ClipSpan(x, coverage.width, target.Width());
     const int r = RedOf(color);
@@ -79,6 +106,10 @@ void Blend(Surface& target, int x, int y, const TtfFontEngine::Coverage& coverag
         for (int i = 0; i < columns.length; ++i) {
             const int a = alpha[i];
             if (a == 0) continue;
+            if (a == 255) {
+                out[i] = color;
+                continue;
+            }
             const Color under = out[i];
             auto mix = [a](int over, int below) {
                 return (over * a + below * (255 - a) + 127) / 255;
@@ -220,7 +251,8 @@ const TtfFontEngine::Coverage& TtfFontEngine::Glyph(TTF_Font* ttf, char16_t char
     if (const auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
     ++rasterisedGlyphs_;
     const std::vector<Uint16> text = Ucs2(std::u16string_view(&character, 1));
-    return glyphs_.emplace(key, CoverageOf(TTF_RenderUNICODE_Blended(ttf, text.data(), kWhiteInk)))
+    return glyphs_
+        .emplace(key, Inked(CoverageOf(TTF_RenderUNICODE_Blended(ttf, text.data(), kWhiteInk))))
         .first->second;
 }
 

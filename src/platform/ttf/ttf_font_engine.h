@@ -40,6 +40,8 @@ class TtfFontEngine final : public FontEngine {
 
     // Glyph coverage, 0 to 255 per pixel, as SDL_ttf renders it.
     struct Coverage {
+        int left = 0;  // where the image stands from the text's top-left
+        int top = 0;
         int width = 0;
         int height = 0;
         std::vector<std::uint8_t> alpha;
