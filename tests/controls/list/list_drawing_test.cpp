@@ -193,6 +193,14 @@ TEST_F(Drawing, TheBarStandsOverTheRightEdgeOfTheLinesOnlyWhenNeeded) {
     EXPECT_NE(bar, kWhite);
     EXPECT_NE(bar, kBlack);
     EXPECT_EQ(list.VSc.Max(), 100 - 560 / 17 + 2);
+    // The bar has a pointer image of its own.
+    window.SetMousePointer(PointerShape::Hourglass);
+    backend.MovePointer(window, 8 + 384 - 9, 32 + 100);
+    system.Pump();
+    EXPECT_EQ(backend.PointerOver(window), PointerShape::Arrow);
+    backend.MovePointer(window, 8 + 100, 32 + 100);
+    system.Pump();
+    EXPECT_EQ(backend.PointerOver(window), PointerShape::Hourglass);
 }
 
 }  // namespace
