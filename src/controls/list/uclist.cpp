@@ -64,8 +64,9 @@ UCList::UCList(Element& parent, Rect bounds)
     lstCount = -1;
 }
 
+// A drag of this list's line ends with it.
 UCList::~UCList() {
-    EndDragging();
+    imgDrag.EndDrag();
 }
 
 // --- Store
