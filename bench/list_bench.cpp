@@ -20,7 +20,8 @@ namespace {
 std::vector<std::u16string> RecordLines(int count) {
     std::vector<std::u16string> lines{u"ﾚﾍﾞﾙ [回数][ｸﾘｱ][ﾊｲｽｺｱ][ﾊｲｽｺｱ日付]"};
     for (int level = 1; level < count; ++level) {
-        const std::u16string n(u"   " + std::u16string(1, static_cast<char16_t>(u'0' + level % 10)));
+        const std::u16string n(u"   " +
+                               std::u16string(1, static_cast<char16_t>(u'0' + level % 10)));
         lines.push_back(n + u"    12     3   845 26/12/13(日) 21:" +
                         std::u16string(1, static_cast<char16_t>(u'0' + level % 6)) + u"0:00");
     }

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/event.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
+#include "platform/property_store.h"
 #include "platform/scroll_bar.h"
 #include "platform/shape.h"
-#include "platform/event.h"
-#include "platform/property_store.h"
 #include "platform/user_control.h"
 
 namespace bm {
