@@ -36,16 +36,16 @@ std::vector<std::string> FileLines(const std::filesystem::path& file) {
 
 struct MenuCase {
     int level;
-    int bonusLevels;
+    int bonus;  // BonusLevelCount
     int button;
-    int expectedLevel;
+    int expected;  // the level after the action
 };
 
 std::string MenuCaseName(const ::testing::TestParamInfo<MenuCase>& info) {
     static const char* const kActions[] = {"Records", "Previous", "Restart", "Next", "Exit"};
     const MenuCase& c = info.param;
     return std::string(kActions[c.button]) + "From" + std::to_string(c.level) + "Bonus" +
-           std::to_string(c.bonusLevels);
+           std::to_string(c.bonus);
 }
 
 class MenuActions : public HeadlessGame, public ::testing::WithParamInterface<MenuCase> {};
@@ -53,14 +53,14 @@ class MenuActions : public HeadlessGame, public ::testing::WithParamInterface<Me
 TEST_P(MenuActions, ChangeOrRebuildTheLevelWithinTheOpenRange) {
     const MenuCase& c = GetParam();
     StartGame();
-    State().BonusLevelCount = c.bonusLevels;
+    State().BonusLevelCount = c.bonus;
     State().CurrentLevel = c.level;
     PressMenuButton(c.button);
 
-    ASSERT_EQ(State().CurrentLevel, c.expectedLevel);
+    ASSERT_EQ(State().CurrentLevel, c.expected);
     GameState reference;
-    reference.BonusLevelCount = c.bonusLevels;
-    reference.CurrentLevel = c.expectedLevel;
+    reference.BonusLevelCount = c.bonus;
+    reference.CurrentLevel = c.expected;
     BuildLevel(reference);
     EXPECT_EQ(State().Board, reference.Board);
     EXPECT_EQ(State().BlockSet, reference.BlockSet);
@@ -70,16 +70,18 @@ TEST_P(MenuActions, ChangeOrRebuildTheLevelWithinTheOpenRange) {
     EXPECT_TRUE(SameArea(Main().Screen(), 0, 24, bar, 0, 0, 800, 48)) << "the score bar follows";
 }
 
-INSTANTIATE_TEST_SUITE_P(Wrap, MenuActions,
-                         ::testing::Values(MenuCase{1, 0, frmMain::kPrevious, 500},
-                                           MenuCase{500, 0, frmMain::kNext, 1},
-                                           MenuCase{1, 499, frmMain::kPrevious, 999},
-                                           MenuCase{999, 499, frmMain::kNext, 1},
-                                           MenuCase{500, 499, frmMain::kNext, 501},
-                                           MenuCase{250, 0, frmMain::kPrevious, 249},
-                                           MenuCase{250, 0, frmMain::kNext, 251},
-                                           MenuCase{250, 0, frmMain::kRestart, 250}),
-                         MenuCaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Wrap, MenuActions,
+    ::testing::Values(
+        MenuCase{.level = 1, .bonus = 0, .button = frmMain::kPrevious, .expected = 500},
+        MenuCase{.level = 500, .bonus = 0, .button = frmMain::kNext, .expected = 1},
+        MenuCase{.level = 1, .bonus = 499, .button = frmMain::kPrevious, .expected = 999},
+        MenuCase{.level = 999, .bonus = 499, .button = frmMain::kNext, .expected = 1},
+        MenuCase{.level = 500, .bonus = 499, .button = frmMain::kNext, .expected = 501},
+        MenuCase{.level = 250, .bonus = 0, .button = frmMain::kPrevious, .expected = 249},
+        MenuCase{.level = 250, .bonus = 0, .button = frmMain::kNext, .expected = 251},
+        MenuCase{.level = 250, .bonus = 0, .button = frmMain::kRestart, .expected = 250}),
+    MenuCaseName);
 
 TEST_F(HeadlessGame, RestartAfterAMoveRebuildsTheLevelAndCountsNoNewAttempt) {
     StartGame();

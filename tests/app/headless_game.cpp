@@ -1,9 +1,7 @@
 #include "headless_game.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
-#include <stdexcept>
 
 #include "game/board_drawing.h"
 #include "platform/input.h"
@@ -11,17 +9,6 @@
 #include "records/records_file.h"
 
 namespace bm::testing_game {
-
-ScratchFolder::ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bm-game-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
-    path_ = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 ::testing::AssertionResult SameArea(const Surface& actual, int ax, int ay, const Surface& expected,
                                     int ex, int ey, int w, int h) {

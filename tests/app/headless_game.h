@@ -18,22 +18,10 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/raster/surface.h"
 #include "platform/window_system.h"
+#include "support/scratch_folder.h"
 #include "text/uc_font.h"
 
 namespace bm::testing_game {
-
-// A folder of its own per test, removed with everything in it.
-class ScratchFolder {
-  public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // The w x h area at (ax, ay) of `actual` against the one at (ex, ey) of `expected`; a failure
 // names the first pixel that differs.
@@ -98,7 +86,7 @@ class HeadlessGame : public ::testing::Test {
     UCFont referenceFont;
 
   private:
-    ScratchFolder scratch_;
+    test::ScratchFolder scratch_{"bm-game"};
     std::filesystem::path recordsFile_;
     std::optional<Program> program_;
 };

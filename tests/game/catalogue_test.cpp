@@ -21,16 +21,27 @@ struct CatalogueLevel {
     int blocks;
     int tallest;
     int boardLeft;
-    const char* bottomRow;  // the blocks standing on row 10, from the left
+    const char* bottom;  // the blocks standing on row 10, from the left
 };
 
 constexpr CatalogueLevel kCatalogue[] = {
-    {1, 5, 20, 5, 144, "43324"},   {2, 4, 24, 6, 192, "6356"},   {3, 5, 30, 6, 144, "14541"},
-    {4, 5, 34, 7, 144, "54477"},   {5, 5, 33, 8, 144, "71117"},  {6, 5, 40, 8, 144, "51551"},
-    {7, 5, 39, 10, 144, "33318"},  {8, 5, 46, 10, 144, "57445"}, {9, 5, 39, 8, 144, "55523"},
-    {10, 5, 41, 10, 144, "28866"}, {11, 5, 36, 9, 144, "16151"}, {12, 5, 40, 9, 144, "11611"},
-    {13, 5, 49, 10, 144, "66422"}, {14, 5, 40, 9, 144, "88199"}, {15, 5, 41, 9, 144, "71717"},
-    {16, 5, 43, 9, 144, "26627"},  {17, 5, 45, 9, 144, "34343"},
+    {.level = 1, .columns = 5, .blocks = 20, .tallest = 5, .boardLeft = 144, .bottom = "43324"},
+    {.level = 2, .columns = 4, .blocks = 24, .tallest = 6, .boardLeft = 192, .bottom = "6356"},
+    {.level = 3, .columns = 5, .blocks = 30, .tallest = 6, .boardLeft = 144, .bottom = "14541"},
+    {.level = 4, .columns = 5, .blocks = 34, .tallest = 7, .boardLeft = 144, .bottom = "54477"},
+    {.level = 5, .columns = 5, .blocks = 33, .tallest = 8, .boardLeft = 144, .bottom = "71117"},
+    {.level = 6, .columns = 5, .blocks = 40, .tallest = 8, .boardLeft = 144, .bottom = "51551"},
+    {.level = 7, .columns = 5, .blocks = 39, .tallest = 10, .boardLeft = 144, .bottom = "33318"},
+    {.level = 8, .columns = 5, .blocks = 46, .tallest = 10, .boardLeft = 144, .bottom = "57445"},
+    {.level = 9, .columns = 5, .blocks = 39, .tallest = 8, .boardLeft = 144, .bottom = "55523"},
+    {.level = 10, .columns = 5, .blocks = 41, .tallest = 10, .boardLeft = 144, .bottom = "28866"},
+    {.level = 11, .columns = 5, .blocks = 36, .tallest = 9, .boardLeft = 144, .bottom = "16151"},
+    {.level = 12, .columns = 5, .blocks = 40, .tallest = 9, .boardLeft = 144, .bottom = "11611"},
+    {.level = 13, .columns = 5, .blocks = 49, .tallest = 10, .boardLeft = 144, .bottom = "66422"},
+    {.level = 14, .columns = 5, .blocks = 40, .tallest = 9, .boardLeft = 144, .bottom = "88199"},
+    {.level = 15, .columns = 5, .blocks = 41, .tallest = 9, .boardLeft = 144, .bottom = "71717"},
+    {.level = 16, .columns = 5, .blocks = 43, .tallest = 9, .boardLeft = 144, .bottom = "26627"},
+    {.level = 17, .columns = 5, .blocks = 45, .tallest = 9, .boardLeft = 144, .bottom = "34343"},
 };
 
 int TallestColumn(const Board& board) {
@@ -57,7 +68,7 @@ TEST(Catalogue, EveryLevelBuildsAsListed) {
         EXPECT_EQ(state.BlockSet, expected.level % 5 == 0 ? 1 : 0);
         EXPECT_EQ(
             RowsOf(state.Board, 1, kBoardColumns).front(),
-            std::string(expected.bottomRow) + std::string(kBoardColumns - expected.columns, '.'));
+            std::string(expected.bottom) + std::string(kBoardColumns - expected.columns, '.'));
     }
 }
 
@@ -92,9 +103,17 @@ TEST(LevelRange, WrapsAtBothEnds) {
         int level;
         int corrected;
     };
-    const RangeCase cases[] = {{0, 0, 500},    {0, -7, 500},    {0, 501, 1},
-                               {0, 500, 500},  {0, 1, 1},       {499, 0, 999},
-                               {499, 1000, 1}, {499, 999, 999}, {499, 501, 501}};
+    const RangeCase cases[] = {
+        {.bonus = 0, .level = 0, .corrected = 500},
+        {.bonus = 0, .level = -7, .corrected = 500},
+        {.bonus = 0, .level = 501, .corrected = 1},
+        {.bonus = 0, .level = 500, .corrected = 500},
+        {.bonus = 0, .level = 1, .corrected = 1},
+        {.bonus = 499, .level = 0, .corrected = 999},
+        {.bonus = 499, .level = 1000, .corrected = 1},
+        {.bonus = 499, .level = 999, .corrected = 999},
+        {.bonus = 499, .level = 501, .corrected = 501},
+    };
     for (const RangeCase& c : cases) {
         GameState state;
         state.BonusLevelCount = c.bonus;

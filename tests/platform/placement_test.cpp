@@ -58,9 +58,10 @@ TEST_F(Placement, PlaceControlChangesOnlyTheValuesGiven) {
         int left, top, width, height;
         Rect expected;
     } cases[] = {
-        {16, 48, 768, 528, {16, 48, 768, 528}},
-        {5, 6, -1, 8, {5, 6, 30, 8}},
-        {-1, -1, -1, -1, {1, 2, 30, 40}},
+        {.left = 16, .top = 48, .width = 768, .height = 528, .expected = {16, 48, 768, 528}},
+        // -1 keeps the value the control has
+        {.left = 5, .top = 6, .width = -1, .height = 8, .expected = {5, 6, 30, 8}},
+        {.left = -1, .top = -1, .width = -1, .height = -1, .expected = {1, 2, 30, 40}},
     };
     for (const auto& c : cases) {
         PictureBox pic{window, {1, 2, 30, 40}};

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/instance_guard.h"
 #include "platform/local_time.h"
+#include "support/scratch_folder.h"
 
 namespace bm {
 namespace {
@@ -58,9 +59,8 @@ TEST(InstanceGuard, TheHolderIsNamedToASecondStart) {
 // One records file, one lock, whatever name it is reached by; two records files, two locks.
 TEST(InstanceGuard, TheLockIsKeyedToTheRecordsFile) {
     namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "bm-guard-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path folder = pattern;
+    const test::ScratchFolder scratch("bm-guard");
+    const fs::path& folder = scratch.Path();
     fs::create_directory(folder / "a");
     fs::create_directory(folder / "b");
     fs::create_directory_symlink(folder / "a", folder / "link");
@@ -72,7 +72,6 @@ TEST(InstanceGuard, TheLockIsKeyedToTheRecordsFile) {
         EXPECT_FALSE(InstanceGuard::ForRecords(folder / "link" / "Brindlemoss.ini").has_value());
         EXPECT_TRUE(InstanceGuard::ForRecords(folder / "b" / "Brindlemoss.ini").has_value());
     }
-    fs::remove_all(folder);
 }
 
 TEST(ProgramFolder, EndsWithOneSeparator) {

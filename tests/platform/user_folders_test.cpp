@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "support/scratch_folder.h"
+
 namespace bm {
 namespace {
 
@@ -16,20 +18,14 @@ namespace fs = std::filesystem;
 
 class UserFolders : public testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "bm-folders-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
     static mode_t ModeOf(const fs::path& path) {
         struct stat info {};
         EXPECT_EQ(stat(path.c_str(), &info), 0) << path;
         return info.st_mode & 07777;
     }
 
-    fs::path root_;
+    test::ScratchFolder scratch_{"bm-folders"};
+    fs::path root_ = scratch_.Path();
 };
 
 TEST_F(UserFolders, MissingFoldersAreMadePrivateWhateverTheUmask) {

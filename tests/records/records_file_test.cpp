@@ -93,8 +93,14 @@ TEST(FormatRecords, WritesEveryOpenLevelAndEveryRecord) {
         int recordedLevel;  // 0: none
         int bonus;
         int lines;
-    } cases[] = {{0, 0, 500},   {0, kBonusLevels, 999}, {700, 0, 700}, {700, kBonusLevels, 999},
-                 {999, 0, 999}, {300, 0, 500}};
+    } cases[] = {
+        {.recordedLevel = 0, .bonus = 0, .lines = 500},
+        {.recordedLevel = 0, .bonus = kBonusLevels, .lines = 999},
+        {.recordedLevel = 700, .bonus = 0, .lines = 700},
+        {.recordedLevel = 700, .bonus = kBonusLevels, .lines = 999},
+        {.recordedLevel = 999, .bonus = 0, .lines = 999},
+        {.recordedLevel = 300, .bonus = 0, .lines = 500},
+    };
     for (const auto& c : cases) {
         RecordTable table;
         if (c.recordedLevel > 0) table[c.recordedLevel].PlayCount = 5;

@@ -9,6 +9,7 @@
 
 #include "platform/posix_file_ops.h"
 #include "records/records_file.h"
+#include "support/scratch_folder.h"
 
 namespace bm {
 namespace {
@@ -18,14 +19,6 @@ namespace fs = std::filesystem;
 // A folder of its own for each test, removed afterwards.
 class RecordsFolder : public testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "bm-records-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        file_ = folder_ / kRecordsFileName;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     void WriteFile(const std::string& bytes) { std::ofstream(file_, std::ios::binary) << bytes; }
     std::string ReadFile() const {
         std::ifstream in(file_, std::ios::binary);
@@ -36,8 +29,9 @@ class RecordsFolder : public testing::Test {
             std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
     }
 
-    fs::path folder_;
-    fs::path file_;
+    test::ScratchFolder scratch_{"bm-records"};
+    fs::path folder_ = scratch_.Path();
+    fs::path file_ = folder_ / kRecordsFileName;
     PosixFileOps system_;
 };
 

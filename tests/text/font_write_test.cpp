@@ -1,6 +1,7 @@
 // FontWrite and WriteFace, pixel by pixel, with the real glyph sheet and swatches.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "assets/asset_store.h"
@@ -14,15 +15,10 @@ constexpr Color kBackground = Rgb(0x12, 0x34, 0x56);  // not black, so untouched
 class FontWriteTest : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        font_ = new UCFont();
+        font_ = std::make_unique<UCFont>();
         font_->Init();
-        glyphs_ = new Surface(LoadAssetPicture("glyphs.png"));
-        swatches_ = new Surface(LoadAssetPicture("swatches.png"));
-    }
-    static void TearDownTestSuite() {
-        delete font_;
-        delete glyphs_;
-        delete swatches_;
+        glyphs_ = std::make_unique<Surface>(LoadAssetPicture("glyphs.png"));
+        swatches_ = std::make_unique<Surface>(LoadAssetPicture("swatches.png"));
     }
 
     static Surface Write(std::u16string_view text, int x, int y, float scale = 1.0f,
@@ -33,13 +29,11 @@ class FontWriteTest : public testing::Test {
     }
     static GlyphRect CellOf(char16_t c) { return font_->Cells()[*font_->GlyphIndex(c)]; }
 
-    static UCFont* font_;
-    static Surface* glyphs_;
-    static Surface* swatches_;
+    // Loaded once for the suite and released with the program.
+    static inline std::unique_ptr<UCFont> font_;
+    static inline std::unique_ptr<Surface> glyphs_;
+    static inline std::unique_ptr<Surface> swatches_;
 };
-UCFont* FontWriteTest::font_ = nullptr;
-Surface* FontWriteTest::glyphs_ = nullptr;
-Surface* FontWriteTest::swatches_ = nullptr;
 
 bool Inside(int x, int y, int left, int top, int size) {
     return x >= left && x < left + size && y >= top && y < top + size;

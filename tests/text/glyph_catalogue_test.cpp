@@ -1,6 +1,8 @@
 // The glyph catalogue and the metric operations that work on it without drawing.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "text/uc_font.h"
 
 namespace bm {
@@ -9,13 +11,12 @@ namespace {
 class CatalogueTest : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        font_ = new UCFont();
+        font_ = std::make_unique<UCFont>();
         font_->Init();
     }
-    static void TearDownTestSuite() { delete font_; }
-    static UCFont* font_;
+    // Built once for the suite and released with the program.
+    static inline std::unique_ptr<UCFont> font_;
 };
-UCFont* CatalogueTest::font_ = nullptr;
 
 TEST(CatalogueBeforeInit, NothingHasAGlyph) {
     UCFont font;

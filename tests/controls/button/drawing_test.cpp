@@ -37,8 +37,12 @@ TEST_F(DrawingTest, SpriteModeShowsTheFrameOfEachLook) {
         std::int32_t kazu;
         int up, hover, pressed, disabled;
     } cases[] = {
-        {6, 0, 1, 2, 2},  // the menu buttons: row 0 up, row 1 hover, row 2 pressed and disabled
-        {9, 0, 1, 2, 2}, {-1, 0, 1, 2, 2}, {3, 0, 2, 1, 3}, {5, 1, 0, 0, 0},
+        // the menu buttons: row 0 up, row 1 hover, row 2 pressed and disabled
+        {.kazu = 6, .up = 0, .hover = 1, .pressed = 2, .disabled = 2},
+        {.kazu = 9, .up = 0, .hover = 1, .pressed = 2, .disabled = 2},
+        {.kazu = -1, .up = 0, .hover = 1, .pressed = 2, .disabled = 2},
+        {.kazu = 3, .up = 0, .hover = 2, .pressed = 1, .disabled = 3},
+        {.kazu = 5, .up = 1, .hover = 0, .pressed = 0, .disabled = 0},
     };
     for (const auto& c : cases) {
         button.SetButton(&sheet, u"", 0, 0, 40, 20, c.kazu, 1);

@@ -1,0 +1,190 @@
+// What the score bar and the board show, against stored pictures in golden/. After a deliberate
+// change to the drawing, run the test with BM_UPDATE_GOLDEN=1 to rewrite the pictures, and look
+// at every rewritten one before committing it.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/png_codec.h"
+#include "game/board_drawing.h"
+#include "game/level.h"
+#include "game/score_bar.h"
+#include "graphics/picture_stores.h"
+#include "text/uc_font.h"
+
+namespace bm {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real glyph sheet and block sheets, loaded once for all cases.
+struct Painters {
+    Painters() { font.Init(); }
+    UCFont font;
+    PictureStores pictures;
+};
+
+Painters& SharedPainters() {
+    static Painters painters;
+    return painters;
+}
+
+struct GoldenCase {
+    const char* name;  // the picture is golden/<name>.png
+    int width;
+    int height;
+    std::function<void(Surface&, Painters&)> draw;
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// The score bar of `state`, as the main window shows it (800 x 48).
+GoldenCase ScoreBarCase(const char* name, const GameState& state) {
+    return {name, 800, 48,
+            [state](Surface& bar, Painters& p) { DrawScoreBar(bar, p.font, state); }};
+}
+
+GameState LevelOneBuilt() {
+    GameState state;
+    BuildLevel(state);
+    return state;
+}
+
+GameState NumbersWiderThanTheirFields() {
+    GameState state;
+    state.BonusLevelCount = 499;
+    state.CurrentLevel = 999;
+    LevelRecord& record = state.RecordTable[999];
+    record.PlayCount = 1234;
+    record.ClearCount = 7;
+    record.BestScore = 12345;
+    state.BlocksLeft = 88;
+    state.Score = 1005;
+    return state;
+}
+
+// Columns 0 to 2 of the bottom row hold 4, 4 and 2; the lone 2 proves the position lost.
+GameState LostPosition() {
+    GameState state;
+    state.BoardLeft = 240;
+    state.Board.Set(10, 0, 4);
+    state.Board.Set(10, 1, 4);
+    state.Board.Set(10, 2, 2);
+    state.Board.Set(9, 1, 7);
+    state.Board.Set(9, 2, 7);
+    return state;
+}
+
+const GoldenCase kCases[] = {
+    ScoreBarCase("score_bar_level1", LevelOneBuilt()),
+    ScoreBarCase("score_bar_wide_numbers", NumbersWiderThanTheirFields()),
+    // The shortest and the longest word, each centred on its own line.
+    {"cheer_words", 768, 528,
+     [](Surface& board, Painters& p) {
+         WriteCheerWords(board, p.font, {u"おっ", u"信じられません", u"次の面へ!"});
+     }},
+    {"board_level1", 768, 528,
+     [](Surface& board, Painters& p) {
+         const GameState state = LevelOneBuilt();
+         DrawBoard(board, state, p.pictures.PicBlock(state.BlockSet));
+     }},
+    // A lost position as the main window shows it: the proof marked, the stamp over it.
+    {"board_stuck", 768, 528,
+     [](Surface& board, Painters& p) {
+         const GameState state = LostPosition();
+         p.pictures.myMakeFade(state.BlockSet);
+         DrawBoard(board, state, p.pictures.PicBlock(state.BlockSet));
+         MarkDoomedCells(board, state, p.pictures, {{2, 10}});
+         StampStuck(board, p.font);
+     }},
+};
+
+// Where two pictures first differ and by how many pixels, or nothing when they are equal.
+std::string Difference(const Surface& actual, const Surface& expected) {
+    if (actual.Width() != expected.Width() || actual.Height() != expected.Height()) {
+        std::ostringstream message;
+        message << "the picture is " << actual.Width() << " x " << actual.Height()
+                << ", the reference " << expected.Width() << " x " << expected.Height();
+        return message.str();
+    }
+    int differing = 0;
+    std::ostringstream first;
+    for (int y = 0; y < actual.Height(); ++y) {
+        for (int x = 0; x < actual.Width(); ++x) {
+            if (actual.Pixel(x, y) == expected.Pixel(x, y)) continue;
+            if (differing++ == 0) {
+                first << "pixel (" << x << ", " << y << ") is 0x" << std::hex << actual.Pixel(x, y)
+                      << ", the reference has 0x" << expected.Pixel(x, y) << std::dec;
+            }
+        }
+    }
+    if (differing == 0) return {};
+    return first.str() + "; " + std::to_string(differing) + " pixels differ";
+}
+
+Surface ReadPicture(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    return DecodePng(bytes);
+}
+
+// "score_bar_level1" is ScoreBarLevel1.
+std::string CamelCase(std::string_view name) {
+    std::string camel;
+    bool upper = true;
+    for (const char c : name) {
+        if (c == '_') {
+            upper = true;
+            continue;
+        }
+        camel += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+    }
+    return camel;
+}
+
+class GoldenPicture : public testing::TestWithParam<GoldenCase> {};
+
+TEST_P(GoldenPicture, MatchesTheStoredPicture) {
+    const GoldenCase& c = GetParam();
+    Surface actual(c.width, c.height);
+    c.draw(actual, SharedPainters());
+
+    const fs::path golden = fs::path(BM_GOLDEN_PICTURES) / (std::string(c.name) + ".png");
+    const fs::path beside = fs::path(BM_GOLDEN_PICTURES) / (std::string(c.name) + ".actual.png");
+    if (std::getenv("BM_UPDATE_GOLDEN")) {
+        WritePng(actual, golden);
+        fs::remove(beside);
+        GTEST_SKIP() << "rewrote " << golden.string();
+    }
+    ASSERT_TRUE(fs::exists(golden))
+        << golden.string() << " is missing; BM_UPDATE_GOLDEN=1 makes it";
+    const std::string difference = Difference(actual, ReadPicture(golden));
+    if (difference.empty()) {
+        fs::remove(beside);  // left by an earlier failure
+        return;
+    }
+    WritePng(actual, beside);
+    ADD_FAILURE() << c.name << ": " << difference << "; the picture drawn is in "
+                  << beside.string();
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawing, GoldenPicture, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<GoldenCase>& info) {
+                             return CamelCase(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace bm

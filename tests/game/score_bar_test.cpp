@@ -1,0 +1,119 @@
+// The score bar's text: numbers in fields of three characters and the two lines built of them.
+#include "game/score_bar.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "util/cp932.h"
+
+namespace bm {
+namespace {
+
+struct FieldCase {
+    std::int64_t number;
+    std::u16string_view shown;
+};
+
+TEST(NumberField, RightAlignsInThreeCharactersAndKeepsTheLastThree) {
+    const FieldCase cases[] = {
+        {.number = 0, .shown = u"  0"},
+        {.number = 7, .shown = u"  7"},
+        {.number = 42, .shown = u" 42"},
+        {.number = 999, .shown = u"999"},
+        // Wider than the field: the leading digits are cut.
+        {.number = 1000, .shown = u"000"},
+        {.number = 1234, .shown = u"234"},
+        {.number = std::numeric_limits<std::int32_t>::max(), .shown = u"647"},
+        // A records file may hold negative counts; the sign goes first.
+        {.number = -5, .shown = u" -5"},
+        {.number = -42, .shown = u"-42"},
+        {.number = -123, .shown = u"123"},
+        {.number = std::numeric_limits<std::int32_t>::min(), .shown = u"648"},
+    };
+    for (const FieldCase& c : cases) {
+        EXPECT_EQ(ToUtf8(NumberField(c.number)), ToUtf8(c.shown)) << c.number;
+    }
+}
+
+LevelRecord Counts(int plays, int clears, int best) {
+    LevelRecord record;
+    record.PlayCount = plays;
+    record.ClearCount = clears;
+    record.BestScore = best;
+    return record;
+}
+
+struct Line1Case {
+    int level;
+    int plays;
+    int clears;
+    int best;
+    std::u16string_view line;
+};
+
+TEST(ScoreLine1, ShowsLevelPlaysClearsAndBestOfTheCurrentLevel) {
+    const Line1Case cases[] = {
+        {.level = 1,
+         .plays = 0,
+         .clears = 0,
+         .best = 0,
+         .line = u"レベル:Ⅱ  1Σ　挑戦回数:Ⅴ  0Σ  クリア数:Ⅳ  0Σ　記録:Ⅲ  0"},
+        {.level = 57,
+         .plays = 12,
+         .clears = 3,
+         .best = 45,
+         .line = u"レベル:Ⅱ 57Σ　挑戦回数:Ⅴ 12Σ  クリア数:Ⅳ  3Σ　記録:Ⅲ 45"},
+        {.level = 999,
+         .plays = 1234,
+         .clears = 100000,
+         .best = 2047,
+         .line = u"レベル:Ⅱ999Σ　挑戦回数:Ⅴ234Σ  クリア数:Ⅳ000Σ　記録:Ⅲ047"},
+        {.level = 500,
+         .plays = -7,
+         .clears = 0,
+         .best = -1234,
+         .line = u"レベル:Ⅱ500Σ　挑戦回数:Ⅴ -7Σ  クリア数:Ⅳ  0Σ　記録:Ⅲ234"},
+    };
+    for (const Line1Case& c : cases) {
+        GameState state;
+        state.BonusLevelCount = 499;
+        state.CurrentLevel = c.level;
+        state.RecordTable[c.level] = Counts(c.plays, c.clears, c.best);
+        // The neighbours' records must not leak into the line.
+        state.RecordTable[c.level - 1] = Counts(888, 8, 88);
+        state.RecordTable[c.level + 1] = Counts(999, 9, 99);
+        EXPECT_EQ(ToUtf8(ScoreLine1(state)), ToUtf8(c.line)) << "level " << c.level;
+    }
+}
+
+struct Line2Case {
+    int blocksLeft;
+    int score;
+    std::u16string_view line;
+};
+
+TEST(ScoreLine2, ShowsBlocksLeftAndScoreUnderTheClearsAndTheBest) {
+    const Line2Case cases[] = {
+        {.blocksLeft = 20,
+         .score = 0,
+         .line = u"　　　　　　　　　　　　　　　　 Σブロック数:Ⅵ 20 Σ得点:Ⅵ  0"},
+        {.blocksLeft = 0,
+         .score = 3,
+         .line = u"　　　　　　　　　　　　　　　　 Σブロック数:Ⅵ  0 Σ得点:Ⅵ  3"},
+        {.blocksLeft = 88,
+         .score = 1005,
+         .line = u"　　　　　　　　　　　　　　　　 Σブロック数:Ⅵ 88 Σ得点:Ⅵ005"},
+    };
+    for (const Line2Case& c : cases) {
+        GameState state;
+        state.BlocksLeft = c.blocksLeft;
+        state.Score = c.score;
+        EXPECT_EQ(ToUtf8(ScoreLine2(state)), ToUtf8(c.line)) << c.blocksLeft << ", " << c.score;
+    }
+}
+
+}  // namespace
+}  // namespace bm
