@@ -28,8 +28,8 @@ int Fail(const char* what) {
 }
 
 // In the order the start-up asks for them.
-constexpr std::array<std::string_view, 6> kFirstFramePictures = {
-    "menu_buttons.png", "blocks0.png", "glyphs.png", "swatches.png", "faces.png", "title_main.png"};
+constexpr std::array<std::string_view, 5> kFirstFramePictures = {
+    "menu_buttons.png", "blocks0.png", "swatches.png", "faces.png", "title_main.png"};
 
 }  // namespace
 

@@ -39,13 +39,9 @@ void Tint(Surface& swatches, int swatch) {
 }  // namespace
 
 UCFont::UCFont()
-    : UCFont(LoadAssetPicture("glyphs.png"), LoadAssetPicture("swatches.png"),
-             LoadAssetPicture("faces.png")) {}
-
-UCFont::UCFont(Surface glyphSheet, Surface swatches, Surface faceSheet)
-    : PicFont(std::move(glyphSheet)),
-      PicColors(std::move(swatches)),
-      PicFace(std::move(faceSheet)) {}
+    : PicFont(AssetBytes("glyphs.cells")),
+      PicColors(LoadAssetPicture("swatches.png")),
+      PicFace(LoadAssetPicture("faces.png")) {}
 
 void UCFont::Init() {
     UcFontString.clear();
@@ -110,8 +106,8 @@ void UCFont::FontWrite(Surface& TgetHdc, std::u16string_view dStr, std::int32_t 
         const auto glyph = GlyphIndex(c);
         if (!glyph) continue;
 
-        const GlyphRect& cell = GlyphCells[*glyph];
-        BitBlt(PicColors, 0, 0, kGlyphDrawn, kGlyphDrawn, PicFont, cell.left, cell.top);
+        // Catalogue position p is cell p of the sheet.
+        PicFont.CopyCell(*glyph, kGlyphDrawn, kGlyphDrawn, PicColors);
         if (swatch != 0) {
             Tint(PicColors, swatch);
             transparent = PicColors.Pixel(0, 0);

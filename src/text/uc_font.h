@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/raster/surface.h"
+#include "text/glyph_pack.h"
 
 namespace bm {
 
@@ -25,10 +26,8 @@ class UCFont {
   public:
     static constexpr int kEmblemSize = 28;  // the control always shows itself at this size
 
-    // Loads the glyph sheet, the swatches and the face sheet from the embedded assets.
+    // Takes the packed glyph sheet, the swatches and the face sheet from the embedded assets.
     UCFont();
-    // The same with given pictures (tests use small hand-made sheets).
-    UCFont(Surface glyphSheet, Surface swatches, Surface faceSheet);
 
     // Builds the catalogue; until then no character has a glyph.
     void Init();
@@ -56,7 +55,7 @@ class UCFont {
     static Surface Emblem();
 
   private:
-    Surface PicFont;
+    GlyphPack PicFont;
     Surface PicColors;
     Surface PicFace;
     std::u16string UcFontString;
