@@ -27,9 +27,18 @@ Palette FadePalette(int k, int n) {
 }  // namespace
 
 void BuildFadeStrip(Surface& strip, std::int32_t w, std::int32_t h, std::int32_t n) {
-    strip.Resize((n + 2) * w, h);
+    DrawFadeFrames(strip, FadeIndices(strip, 0, 0, w, h, n), n);
+}
+
+IndexedImage FadeIndices(const Surface& source, std::int32_t x, std::int32_t y, std::int32_t w,
+                         std::int32_t h, std::int32_t n) {
     // One index image per strip: every frame shares its pixel indices, only the palette changes.
-    const IndexedImage indices(strip, 0, 0, w, h, FadePalette(n, n));
+    return IndexedImage(source, x, y, w, h, FadePalette(n, n));
+}
+
+void DrawFadeFrames(Surface& strip, const IndexedImage& indices, std::int32_t n) {
+    const int w = indices.Width();
+    strip.Resize((n + 2) * w, indices.Height());
     for (int k = 0; k <= n; ++k) indices.Draw(strip, (n - k + 1) * w, 0, FadePalette(k, n));
 }
 

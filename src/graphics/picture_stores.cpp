@@ -9,10 +9,11 @@
 
 namespace bm {
 
-PictureStores::PictureStores() : PicEnd_(LoadAssetPicture("menu_buttons.png")), PicFade_(1) {}
+PictureStores::PictureStores()
+    : PicEnd_(LoadAssetPicture("menu_buttons.png")), PicFade_{Surface()} {}
 
 PictureStores::PictureStores(std::array<Surface, 3> blockSheets, Surface menuButtons)
-    : PicEnd_(std::move(menuButtons)), PicFade_(1) {
+    : PicEnd_(std::move(menuButtons)), PicFade_{Surface()} {
     for (int set = 0; set < 3; ++set) PicBlock_[set] = std::move(blockSheets[set]);
 }
 
@@ -23,21 +24,35 @@ const Surface& PictureStores::PicBlock(int set) const {
     return *sheet;
 }
 
+const Surface& PictureStores::FadeSheet() const {
+    // A set outside 0 to 2 has no sheet: its strips are built from black.
+    static const Surface kNoSheet;
+    const int set = FadeBuiltFor_ - 1;
+    return set >= 0 && set < 3 ? PicBlock(set) : kNoSheet;
+}
+
 void PictureStores::myMakeFade(std::int32_t BlockSet) {
     if (FadeBuiltFor_ == BlockSet + 1) return;
     FadeBuiltFor_ = BlockSet + 1;
-    // A set outside 0 to 2 has no sheet: its strips are built from black.
-    static const Surface kNoSheet;
-    const Surface& sheet = BlockSet >= 0 && BlockSet < 3 ? PicBlock(BlockSet) : kNoSheet;
-    PicFade_.resize(kStrips);
+    const Surface& sheet = FadeSheet();
+    fadeIndices_.clear();
+    PicFade_.assign(kStrips, std::nullopt);
     for (int v = 0; v < kStrips; ++v) {
-        Surface& strip = PicFade_[v];
-        strip.Resize(10 * kCellWidth, kCellHeight);
         // The hover cell is the first frame; the sheets have no column 11, so strip 11 is black.
-        BitBlt(strip, 0, 0, kCellWidth, kCellHeight, sheet, kCellWidth * v, kCellHeight);
-        BuildFadeStrip(strip, kCellWidth, kCellHeight, kFadeSteps);
+        fadeIndices_.push_back(
+            FadeIndices(sheet, kCellWidth * v, kCellHeight, kCellWidth, kCellHeight, kFadeSteps));
         ++stripsBuilt_;
     }
+}
+
+const Surface& PictureStores::PicFade(int v) const {
+    std::optional<Surface>& strip = PicFade_.at(v);
+    if (!strip) {
+        strip.emplace(kCellWidth, kCellHeight);
+        BitBlt(*strip, 0, 0, kCellWidth, kCellHeight, FadeSheet(), kCellWidth * v, kCellHeight);
+        DrawFadeFrames(*strip, fadeIndices_.at(v), kFadeSteps);
+    }
+    return *strip;
 }
 
 }  // namespace bm

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/raster/indexed_image.h"
 #include "platform/raster/surface.h"
 
 namespace bm {
@@ -27,13 +28,15 @@ class PictureStores {
     const Surface& PicBlock(int set) const;
     const Surface& PicEnd() const { return PicEnd_; }
     // Strip v (0 to 11): 12 frames of 96 x 48 once built. Only strip 0 exists before the first
-    // build.
-    const Surface& PicFade(int v) const { return PicFade_.at(v); }
+    // build. A strip's frames are drawn from its colour indices when it is first asked for: a
+    // game shows a few of the twelve, and all of them would hold 2.6 MB.
+    const Surface& PicFade(int v) const;
     int PicFadeCount() const { return static_cast<int>(PicFade_.size()); }
 
     // BlockSet + 1 of the sheet the strips were last built from; 0 before the first build.
     std::int32_t FadeBuiltFor() const { return FadeBuiltFor_; }
-    // How many strips have been built since loading: a rebuild is the costly part.
+    // How many strips have been built since loading: a rebuild (the reduction to the colour
+    // cube) is the costly part.
     int StripsBuilt() const { return stripsBuilt_; }
 
     // Brings the break strips in line with the sheet BlockSet (0 to 2); does nothing when
@@ -41,9 +44,12 @@ class PictureStores {
     void myMakeFade(std::int32_t BlockSet);
 
   private:
+    const Surface& FadeSheet() const;
+
     mutable std::array<std::optional<Surface>, 3> PicBlock_;
     Surface PicEnd_;
-    std::vector<Surface> PicFade_;
+    std::vector<IndexedImage> fadeIndices_;  // one per strip once built
+    mutable std::vector<std::optional<Surface>> PicFade_;
     std::int32_t FadeBuiltFor_ = 0;
     int stripsBuilt_ = 0;
 };
