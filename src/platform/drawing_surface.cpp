@@ -6,20 +6,46 @@
 namespace bm {
 
 DrawingSurface::DrawingSurface(Element* parent, Rect bounds, Color backColor)
-    : Element(parent, bounds), image_(Width(), Height(), backColor), backColor_(backColor) {}
+    : Element(parent, bounds),
+      imageWidth_(Width()),
+      imageHeight_(Height()),
+      imageColor_(backColor),
+      backColor_(backColor) {}
+
+Surface& DrawingSurface::Image() {
+    if (!image_) image_.emplace(imageWidth_, imageHeight_, imageColor_);
+    return *image_;
+}
+
+const Surface& DrawingSurface::Image() const {
+    if (!image_) image_.emplace(imageWidth_, imageHeight_, imageColor_);
+    return *image_;
+}
 
 void DrawingSurface::Resized() {
-    const int oldWidth = image_.Width();
-    const int oldHeight = image_.Height();
-    image_.Resize(Width(), Height());
-    // New area shows the background, as a freshly grown surface does.
-    FillBox(image_, oldWidth, 0, Width() - oldWidth, Height(), backColor_);
-    FillBox(image_, 0, oldHeight, Width(), Height() - oldHeight, backColor_);
     onScreen_.reset();
+    // Grown in the background colour: an image of that colour alone stays unmade.
+    if (!image_ && imageColor_ == backColor_) {
+        imageWidth_ = Width();
+        imageHeight_ = Height();
+        return;
+    }
+    Surface& image = Image();
+    const int oldWidth = image.Width();
+    const int oldHeight = image.Height();
+    image.Resize(Width(), Height());
+    // New area shows the background, as a freshly grown surface does.
+    FillBox(image, oldWidth, 0, Width() - oldWidth, Height(), backColor_);
+    FillBox(image, 0, oldHeight, Width(), Height() - oldHeight, backColor_);
+    imageWidth_ = Width();
+    imageHeight_ = Height();
 }
 
 void DrawingSurface::Cls() {
-    image_.Fill(backColor_);
+    if (image_)
+        image_->Fill(backColor_);
+    else
+        imageColor_ = backColor_;
 }
 
 void DrawingSurface::Refresh() {
@@ -28,17 +54,17 @@ void DrawingSurface::Refresh() {
 }
 
 void DrawingSurface::DrawOnScreen(const std::function<void(Surface&)>& paint) {
-    if (!onScreen_) onScreen_ = image_;
+    if (!onScreen_) onScreen_ = Image();
     paint(*onScreen_);
     Invalidate();
 }
 
 void DrawingSurface::TextOutA(int x, int y, std::string_view bytes) {
-    bm::TextOutA(image_, System().Fonts(), font_.Attributes(), foreColor_, x, y, bytes);
+    bm::TextOutA(Image(), System().Fonts(), font_.Attributes(), foreColor_, x, y, bytes);
 }
 
 int DrawingSurface::DrawTextExA(const Rect& rect, std::string_view bytes, int flags) {
-    return bm::DrawTextExA(image_, System().Fonts(), font_.Attributes(), foreColor_, rect, bytes,
+    return bm::DrawTextExA(Image(), System().Fonts(), font_.Attributes(), foreColor_, rect, bytes,
                            flags);
 }
 
@@ -47,7 +73,12 @@ Point DrawingSurface::GetTextExtentPoint32A(std::string_view bytes) const {
 }
 
 void DrawingSurface::Compose(Surface& screen, Point origin, const Rect& clip) const {
-    const Surface& shown = onScreen_ ? *onScreen_ : image_;
+    if (!onScreen_ && !image_) {
+        const Rect area = Intersect(clip, Rect{origin.x, origin.y, imageWidth_, imageHeight_});
+        FillBox(screen, area.left, area.top, area.width, area.height, imageColor_);
+        return;
+    }
+    const Surface& shown = onScreen_ ? *onScreen_ : *image_;
     const Rect area = Intersect(clip, Rect{origin.x, origin.y, shown.Width(), shown.Height()});
     BitBlt(screen, area.left, area.top, area.width, area.height, shown, area.left - origin.x,
            area.top - origin.y);

@@ -14,8 +14,10 @@ namespace bm {
 // the persistent image untouched; what it drew shows until the next Refresh().
 class DrawingSurface : public Element {
   public:
-    Surface& Image() { return image_; }
-    const Surface& Image() const { return image_; }
+    // The image is made when first asked for; until then the surface shows the one colour it
+    // holds (a window covered by its controls never needs 1.9 MB of its own).
+    Surface& Image();
+    const Surface& Image() const;
 
     // The colour a clear fills the image with. Setting it does not clear.
     Color BackColor() const { return backColor_; }
@@ -47,7 +49,11 @@ class DrawingSurface : public Element {
     void Resized() override;
 
   private:
-    Surface image_;
+    mutable std::optional<Surface> image_;
+    // The size and the one colour of the image while it is not made yet.
+    int imageWidth_;
+    int imageHeight_;
+    Color imageColor_;
     std::optional<Surface> onScreen_;  // set while straight drawing is shown
     Color backColor_;
     Color foreColor_ = kBlack;
