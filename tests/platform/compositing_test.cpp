@@ -1,3 +1,7 @@
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "framework_fixture.h"
 #include "platform/label.h"
 #include "platform/raster/raster.h"
@@ -106,6 +110,52 @@ TEST_F(Compositing, LabelsDrawTheirCaptionOverTheirBackground) {
     EXPECT_EQ(At(239, 169), kBlue);
     label.SetTransparent(true);
     EXPECT_EQ(At(239, 169), kBlack);
+}
+
+// A surface makes its image only when first drawn on; until then it must look and grow exactly
+// as one whose image was made at once.
+TEST(UnmadeImage, LooksAndGrowsLikeAMadeOne) {
+    using Steps = std::function<void(PictureBox&)>;
+    const std::vector<std::pair<const char*, Steps>> cases = {
+        {"untouched", [](PictureBox&) {}},
+        {"new back colour, not cleared", [](PictureBox& p) { p.SetBackColor(kRed); }},
+        {"new back colour, cleared",
+         [](PictureBox& p) {
+             p.SetBackColor(kRed);
+             p.Cls();
+         }},
+        {"grown", [](PictureBox& p) { p.Move(p.Left(), p.Top(), 80, 60); }},
+        {"grown in a new back colour",
+         [](PictureBox& p) {
+             p.SetBackColor(kGreen);
+             p.Move(p.Left(), p.Top(), 80, 60);
+         }},
+        {"cleared, then grown in another colour",
+         [](PictureBox& p) {
+             p.SetBackColor(kRed);
+             p.Cls();
+             p.SetBackColor(kGreen);
+             p.Move(p.Left(), p.Top(), 80, 60);
+         }},
+        {"shrunk", [](PictureBox& p) { p.Move(p.Left(), p.Top(), 20, 10); }},
+    };
+    for (const auto& [name, steps] : cases) {
+        SCOPED_TRACE(name);
+        Framework f;
+        PictureBox made{f.window, {0, 0, 50, 40}, kBlue};
+        PictureBox unmade{f.window, {150, 0, 50, 40}, kBlue};
+        made.Image();
+        steps(made);
+        steps(unmade);
+        made.Refresh();
+        unmade.Refresh();
+        for (int y = 0; y < 70; ++y) {
+            for (int x = 0; x < 100; ++x)
+                ASSERT_EQ(f.window.Screen().Pixel(150 + x, y), f.window.Screen().Pixel(x, y))
+                    << x << "," << y;
+        }
+        EXPECT_EQ(unmade.Image(), made.Image());
+    }
 }
 
 }  // namespace
