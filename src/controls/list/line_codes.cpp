@@ -40,6 +40,48 @@ bool ClassMatches(std::u16string_view pattern, char16_t c, std::size_t& length) 
     return found != negated;
 }
 
+// The desktop's pattern match of a whole text, exact in case: "*" any run, "?" any character,
+// "#" a digit, "[...]" a character of the list or range ("[!...]" one outside it). An unclosed
+// "[" matches nothing. (util's MatchesWildcard knows only "*" and ignores case and width.)
+bool MatchesLikePattern(std::u16string_view text, std::u16string_view pattern) {
+    // Backtracking over the last "*": linear in practice for the list's short patterns.
+    std::size_t t = 0;
+    std::size_t p = 0;
+    std::size_t starP = std::u16string_view::npos;
+    std::size_t starT = 0;
+    while (t < text.size()) {
+        bool step = false;
+        std::size_t length = 1;
+        if (p < pattern.size()) {
+            const char16_t c = pattern[p];
+            if (c == u'*') {
+                starP = p++;
+                starT = t;
+                continue;
+            }
+            if (c == u'?')
+                step = true;
+            else if (c == u'#')
+                step = text[t] >= u'0' && text[t] <= u'9';
+            else if (c == u'[')
+                step = ClassMatches(pattern.substr(p), text[t], length);
+            else
+                step = c == text[t];
+        }
+        if (step) {
+            ++t;
+            p += length;
+        } else if (starP != std::u16string_view::npos) {
+            p = starP + 1;
+            t = ++starT;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == u'*') ++p;
+    return p == pattern.size();
+}
+
 }  // namespace
 
 LineCode CodeAt(std::u16string_view line, std::size_t at) {
@@ -79,52 +121,13 @@ std::u16string WithoutCodes(std::u16string_view line) {
     return text;
 }
 
-bool MatchesWildcard(std::u16string_view text, std::u16string_view pattern) {
-    // Backtracking over the last "*": linear in practice for the list's short patterns.
-    std::size_t t = 0;
-    std::size_t p = 0;
-    std::size_t starP = std::u16string_view::npos;
-    std::size_t starT = 0;
-    while (t < text.size()) {
-        bool step = false;
-        std::size_t length = 1;
-        if (p < pattern.size()) {
-            const char16_t c = pattern[p];
-            if (c == u'*') {
-                starP = p++;
-                starT = t;
-                continue;
-            }
-            if (c == u'?')
-                step = true;
-            else if (c == u'#')
-                step = text[t] >= u'0' && text[t] <= u'9';
-            else if (c == u'[')
-                step = ClassMatches(pattern.substr(p), text[t], length);
-            else
-                step = c == text[t];
-        }
-        if (step) {
-            ++t;
-            p += length;
-        } else if (starP != std::u16string_view::npos) {
-            p = starP + 1;
-            t = ++starT;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == u'*') ++p;
-    return p == pattern.size();
-}
-
 std::int32_t NumberAfterKey(std::u16string_view text, std::u16string_view key, std::int32_t count) {
     if (count < 0) throw std::invalid_argument("list: negative character count");
     std::u16string narrow;
     for (char16_t c : text) narrow += Upper(ToHalfWidth(c));
     std::u16string upperKey;
     for (char16_t c : key) upperKey += Upper(c);
-    if (!MatchesWildcard(narrow, u"*" + upperKey + u"*")) return -1;
+    if (!MatchesLikePattern(narrow, u"*" + upperKey + u"*")) return -1;
     // A key whose wildcards matched but which does not occur as written counts as found just
     // before the text, as the desktop's search that finds nothing gives place 0.
     const std::size_t found = narrow.find(upperKey);

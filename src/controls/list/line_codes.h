@@ -25,11 +25,6 @@ std::int64_t PictureRow(std::u16string_view line);
 // The line without its codes; the text after a hide code is kept.
 std::u16string WithoutCodes(std::u16string_view line);
 
-// The desktop's wildcard match of a whole text: "*" any run, "?" any character, "#" a digit,
-// "[...]" a character of the list or range ("[!...]" one outside it). An unclosed "[" matches
-// nothing.
-bool MatchesWildcard(std::u16string_view text, std::u16string_view pattern);
-
 // The number in the `count` characters after the first occurrence of `key` in `text`, compared
 // in upper case with the text's full-width characters made narrow; -1 when the key is absent,
 // 0 when no number follows it. A negative count throws std::invalid_argument, a number beyond
