@@ -13,6 +13,7 @@
 #include "platform/raster/raster.h"
 #include "platform/window_system.h"
 #include "records/records_file.h"
+#include "screens/frm_score.h"
 #include "screens/frm_version.h"
 #include "util/cp932.h"
 #include "util/field.h"
@@ -25,20 +26,6 @@ constexpr Color kTitleStripColor = 0x404040;
 constexpr int kMenuButtons = 5;
 constexpr int kMenuButtonWidth = 55;
 constexpr int kMenuButtonHeight = 18;
-
-std::int32_t Long(Color color) {
-    return static_cast<std::int32_t>(color);
-}
-
-// The settings the window's design stores for its menu buttons; everything else loads with the
-// button's read defaults until the window configures the button.
-PropertyStore DesignedButtonSettings() {
-    PropertyStore store;
-    store.Write("buttonmaru", std::int32_t{0}, std::int32_t{-1});
-    store.Write("bordercoloru", Long(Rgb(244, 244, 244)), Long(Rgb(240, 240, 240)));
-    store.Write("bordercolord", Long(Rgb(40, 40, 40)), Long(Rgb(80, 80, 80)));
-    return store;
-}
 
 // The "HAND" pointer as the framework takes it: pixels drawn where the picture is opaque.
 std::shared_ptr<const PointerImage> HandPointer() {
@@ -71,7 +58,7 @@ frmMain::frmMain(WindowSystem& system, GameState& state, PictureStores& pictures
       PicStatusUp(*this, {0, 0, 800, 24}, kTitleStripColor),
       UcBtnClose([this](int index) {
           auto button = std::make_unique<UcButton>(PicStatusUp);
-          button->LoadSettings(DesignedButtonSettings());
+          button->LoadSettings(TitleStripButtonSettings());
           button->Click.Connect([this, index] { UcBtnClose_Click(index); });
           return button;
       }),
@@ -93,6 +80,8 @@ frmMain::frmMain(WindowSystem& system, GameState& state, PictureStores& pictures
     PicMain.Events().MouseMove.Connect([this](const MouseArgs& m) { PicMain_MouseMove(m.x, m.y); });
     PicStatusUp.Events().MouseDown.Connect([this](const MouseArgs&) { DragWindow(*this); });
 }
+
+frmMain::~frmMain() = default;
 
 void frmMain::Load() {
     PlaceForm(*this, 800, 600, false, -1, -1);
@@ -123,7 +112,7 @@ void frmMain::ConfigureMenuButtons() {
 void frmMain::UcBtnClose_Click(int index) {
     switch (index) {
         case kRecords:
-            // The records screen is not built yet.
+            OpenScoreScreen();
             return;
         case kPrevious:
             PreviousLevel(state_, *this);
@@ -138,6 +127,8 @@ void frmMain::UcBtnClose_Click(int index) {
             return;
         case kExit:
             SaveBeforeExit();
+            // The program ends with its last window.
+            if (score_) score_->Close();
             Close();
             return;
         default:
@@ -180,6 +171,26 @@ void frmMain::SaveBeforeExit() {
             return;
         }
     }
+}
+
+void frmMain::OpenScoreScreen() {
+    if (score_ && score_->IsOpen()) {
+        score_->BringToFront();
+    } else {
+        score_ = std::make_unique<frmScore>(System(), state_, pictures_.PicEnd(), *this,
+                                            [this] { ShowChosenLevel(); });
+        score_->Show();
+    }
+    score_->ReWriteScore();
+}
+
+void frmMain::ShowChosenLevel() {
+    MakeMap(state_, *this);
+    Save();
+}
+
+frmScore* frmMain::ScoreScreen() const {
+    return score_ && score_->IsOpen() ? score_.get() : nullptr;
 }
 
 void frmMain::Form_KeyDown(KeyArgs& args) {

@@ -20,6 +20,8 @@
 
 namespace bm {
 
+class frmScore;
+
 // The main window: the title strip with the five menu buttons, the score bar and the board.
 // Its event handlers hand presses and menu actions to the game layer, which runs them and tells
 // the window, as their view, what to show: the break animation with its sound, the board, the
@@ -31,6 +33,7 @@ class frmMain : public Window, private GameView {
 
     frmMain(WindowSystem& system, GameState& state, PictureStores& pictures,
             RecordsKeeper& records);
+    ~frmMain() override;
 
     // The load event: lays the window out, configures the buttons and builds level 1.
     void Load();
@@ -50,6 +53,8 @@ class frmMain : public Window, private GameView {
 
     // The ending screen while it is shown.
     Window* EndingScreen() const { return ending_; }
+    // The records screen while it is open.
+    frmScore* ScoreScreen() const;
 
     // The process exit status once the window has closed: 1 when the records could not be saved.
     int ExitStatus() const { return exitStatus_; }
@@ -63,6 +68,12 @@ class frmMain : public Window, private GameView {
 
   private:
     void ConfigureMenuButtons();
+    // Menu action 0: opens the records screen, or brings the open one to the front; either way
+    // its list is rebuilt.
+    void OpenScoreScreen();
+    // The level the records screen chose (CurrentLevel) built and shown, then saved as any
+    // change of level is.
+    void ShowChosenLevel();
 
     // GameView
     void UseBlockSet(int blockSet) override;
@@ -93,6 +104,8 @@ class frmMain : public Window, private GameView {
     std::shared_ptr<const std::vector<std::uint8_t>> chuo_;
     std::shared_ptr<const PointerImage> hand_;
     Window* ending_ = nullptr;
+    // Loaded when it is first shown, discarded when the next opening loads it anew.
+    std::unique_ptr<frmScore> score_;
     int exitStatus_ = 0;
     bool closeRequested_ = false;
 };

@@ -145,4 +145,15 @@ void UcButton::ReadProperties(const PropertyStore& store) {
     }
 }
 
+PropertyStore TitleStripButtonSettings() {
+    PropertyStore store;
+    const auto save = [&store](std::string_view key, std::int32_t value) {
+        store.Write(key, value, KeyNamed(key).writeDefault);
+    };
+    save("ButtonMaru", 0);
+    save("BorderColorU", Grey(244));
+    save("BorderColorD", Grey(40));
+    return store;
+}
+
 }  // namespace bm

@@ -24,6 +24,10 @@ using RegionValue = std::variant<std::monostate, std::int32_t, std::vector<std::
 // character per two bytes (rounded down), no value 0.
 std::size_t LengthInCharacters(const RegionValue& value);
 
+// What the windows' designs store for the buttons on their title strips (the menu buttons and
+// the records screen's close button): square corners and the light and dark edge colours.
+PropertyStore TitleStripButtonSettings();
+
 // Which face a redraw paints. Every state but Move, Down and False is drawn as the up look.
 enum class DrawState {
     Empty,

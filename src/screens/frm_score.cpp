@@ -1,0 +1,114 @@
+#include "screens/frm_score.h"
+
+#include <string_view>
+
+#include "assets/asset_store.h"
+#include "platform/raster/raster.h"
+#include "platform/window_system.h"
+#include "screens/score_lines.h"
+#include "util/numbers.h"
+#include "platform/placement.h"
+
+namespace bm {
+namespace {
+
+constexpr Color kTitleStripColor = 0x404040;
+constexpr int kCloseButtonWidth = 55;
+constexpr int kCloseButtonHeight = 18;
+// The sixth picture of the menu-button sheet reads 閉じる.
+constexpr int kCloseSpriteX = 275;
+
+}  // namespace
+
+frmScore::frmScore(WindowSystem& system, GameState& state, const Surface& PicEnd,
+                   const Window& over, std::function<void()> MakeMap)
+    : Window(system, {0, 0, 400, 600}, kBackground),
+      PicUpMenu(*this, {0, 0, 400, 24}, kTitleStripColor),
+      UcBtnClose([this](int) {
+          auto button = std::make_unique<UcButton>(PicUpMenu);
+          button->LoadSettings(TitleStripButtonSettings());
+          button->Click.Connect([this] { Close(); });
+          return button;
+      }),
+      UCList1(*this, {8, 32, 384, 560}),
+      state_(state),
+      PicEnd_(PicEnd),
+      MakeMap_(std::move(MakeMap)) {
+    SetCaption(u"SCORE DATA");
+    SetShowInTaskbar(false);
+    SetKeyPreview(true);
+    UcBtnClose.Load(0);
+    UCList1.LoadSettings(PropertyStore{});
+    const Surface title = LoadAssetPicture("title_score.png");
+    BitBlt(PicUpMenu.Image(), 0, 0, title.Width(), title.Height(), title, 0, 0);
+
+    PlaceForm(*this, 400, 600, false, -1, -1);
+    Move(over.Left(), over.Top(), Width(), Height());
+    PlaceControl(UCList1, 8, 32, 384, 560, -1);
+    PlaceControl(PicUpMenu, 0, 0, 400, 24, -1);
+
+    Events().KeyDown.Connect([this](KeyArgs& args) { Form_KeyDown(args); });
+    PicUpMenu.Events().MouseDown.Connect([this](const MouseArgs&) { DragWindow(*this); });
+    UCList1.DoubleClick.Connect([this](std::int32_t& line) { UCList1_DoubleClick(line); });
+}
+
+void frmScore::ReWriteScore() {
+    UcButton& b = UcBtnClose[0];
+    b.SetForeColor(kWhite, kWhite, kWhite);
+    b.Move(PicUpMenu.Width() - 3 - kCloseButtonWidth, 3, kCloseButtonWidth, kCloseButtonHeight);
+    b.SetButton(&PicEnd_, u"", kCloseSpriteX, 0, kCloseButtonWidth, kCloseButtonHeight, 6, 1, 0,
+                std::int32_t{-1}, false, b.Left(), b.Top(), b.Width(), b.Height());
+    b.SetVisible(true);
+    b.iRefresh();
+
+    UCList1.SetUSEEdit(false);
+    UCList1.SetUSESelect(true);
+    UCList1.iClear();
+    UCList1.SetBaseBackColor(kBlack);
+    UCList1.SetBaseForeColor(kWhite);
+    UCList1.SetVscVisible(true);
+    UCList1.SetCapSize(15);
+    UCList1.SetPitchH(17);
+    UCList1.SetPitchW(8);
+    UCList1.SetPitchX(8);
+    UCList1.iAddItem(ScoreHeading());
+    const int last = LastLevel(state_.BonusLevelCount);
+    for (int level = 1; level <= last; ++level) {
+        UCList1.iAddItem(ScoreLine(level, state_.RecordTable[level]));
+    }
+    UCList1.ZOrder(ZPosition::Front);
+    UCList1.iRefresh();
+}
+
+void frmScore::Form_KeyDown(const KeyArgs& args) {
+    if (args.keyCode == key::kEscape) {
+        Close();
+    } else if (args.keyCode == key::kDelete) {
+        AskClearDataDeletion();
+    }
+}
+
+void frmScore::AskClearDataDeletion() {
+    const bool yes = System().AskYesNo(this, u"クリアデータの削除", u"クリアデータを削除しますか?",
+                                       MessageIcon::Information);
+    if (!yes) return;
+    const int level = LevelOfLine(UCList1.lstIndex);
+    if (level == 0) return;
+    state_.CurrentLevel = level;
+    state_.RecordTable[level].ClearCount = 0;
+    ReWriteScore();
+}
+
+void frmScore::UCList1_DoubleClick(std::int32_t& LineIndex) {
+    const int level = LevelOfLine(LineIndex);
+    if (level == 0) return;
+    state_.CurrentLevel = level;
+    MakeMap_();
+}
+
+int frmScore::LevelOfLine(std::int32_t line) {
+    const std::u16string text = UCList1.GetList(line);
+    return static_cast<int>(LeadingNumber(std::u16string_view(text).substr(0, 4)));
+}
+
+}  // namespace bm

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "controls/button/uc_button.h"
+#include "controls/list/uclist.h"
+#include "game/game_state.h"
+#include "platform/control_array.h"
+#include "platform/picture_box.h"
+#include "platform/window.h"
+
+namespace bm {
+
+// The records screen: one line per playable level with its plays, clears, best score and the
+// date of the best score. A double click plays the level in the main window; Delete, after a
+// Yes, resets the level's clear count; Escape or the close button closes the screen.
+class frmScore : public Window {
+  public:
+    static constexpr Color kBackground = 0xFFFFC0;  // light cyan: red 192, green 255, blue 255
+
+    // Loads the screen with its top-left corner on `over`'s. `PicEnd` is the menu-button sheet
+    // (it must outlive the screen); `MakeMap` builds and shows CurrentLevel in the main window.
+    frmScore(WindowSystem& system, GameState& state, const Surface& PicEnd, const Window& over,
+             std::function<void()> MakeMap);
+
+    // Sets up the close button and fills the list from the records. A rebuild while the screen is
+    // open keeps the list's scroll position and selection.
+    void ReWriteScore();
+
+    // Built in this order: the list lies above the title strip.
+    PictureBox PicUpMenu;
+    ControlArray<UcButton> UcBtnClose;
+    UCList UCList1;
+
+  private:
+    void Form_KeyDown(const KeyArgs& args);
+    void UCList1_DoubleClick(std::int32_t& LineIndex);
+    void AskClearDataDeletion();
+    // The level a list line names: its first four characters read as a number (0 for the
+    // heading).
+    int LevelOfLine(std::int32_t line);
+
+    GameState& state_;
+    const Surface& PicEnd_;
+    std::function<void()> MakeMap_;
+};
+
+}  // namespace bm

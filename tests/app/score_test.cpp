@@ -1,0 +1,259 @@
+// The records screen in play: opened by the スコア button over the main window, its list built
+// from the records, a double click playing a level, Delete resetting a clear count, closing.
+#include <gtest/gtest.h>
+
+#include "assets/asset_store.h"
+#include "game/level.h"
+#include "headless_game.h"
+#include "platform/input.h"
+#include "platform/posix_file_ops.h"
+#include "records/records_file.h"
+#include "screens/frm_score.h"
+#include "screens/score_lines.h"
+
+namespace bm::testing_game {
+namespace {
+
+constexpr char16_t kStamp[] = u"2026/03/14(土) 06:09:26";
+// The list's rows on the records window: 17 pixels apart from y = 32.
+constexpr int kListTop = 32;
+constexpr int kPitchH = 17;
+
+class ScoreScreen : public HeadlessGame {
+  protected:
+    // Starts the game on these records and opens the records screen.
+    void OpenWith(const RecordTable& table, int bonusLevels = 0) {
+        PosixFileOps files;
+        ASSERT_TRUE(SaveRecords(RecordsFile(), table, bonusLevels, files));
+        StartGame();
+        PressMenuButton(frmMain::kRecords);
+        ASSERT_NE(Main().ScoreScreen(), nullptr);
+    }
+    frmScore& Score() { return *Main().ScoreScreen(); }
+    UCList& List() { return Score().UCList1; }
+
+    // Puts `line` in row `row` of the list's view.
+    void Scroll(int line, int row) {
+        List().SetStartLine(line - row);
+        List().iRefresh();
+        ASSERT_EQ(List().StartLine(), line - row);
+    }
+    Point RowPixel(int row) { return {100, kListTop + kPitchH * row + 8}; }
+    void ClickScore(Point at) {
+        backend.MovePointer(Score(), at.x, at.y);
+        backend.ClickAt(Score(), at.x, at.y);
+        system.Pump();
+    }
+    void DoubleClickScore(Point at) {
+        backend.MovePointer(Score(), at.x, at.y);
+        backend.ClickAt(Score(), at.x, at.y);
+        backend.ClickAt(Score(), at.x, at.y);
+        system.Pump();
+    }
+    void PressScoreKey(int keyCode) {
+        backend.PressKey(Score(), keyCode);
+        backend.ReleaseKey(Score(), keyCode);
+        system.Pump();
+    }
+};
+
+RecordTable SomeRecords() {
+    RecordTable table;
+    table[7] = {.ClearCount = 3, .BestScore = 845, .BestScoreTime = kStamp,
+                .LastPlayTime = kStamp, .PlayCount = 12};
+    table[12] = {.ClearCount = 2, .BestScore = 57, .BestScoreTime = kStamp,
+                 .LastPlayTime = kStamp, .PlayCount = 5};
+    table[30].PlayCount = 1234567;
+    return table;
+}
+
+struct ListCase {
+    int bonusLevels;
+    int lines;
+};
+
+class ScoreScreenRange : public ScoreScreen, public testing::WithParamInterface<ListCase> {};
+
+TEST_P(ScoreScreenRange, ListsTheHeadingAndEveryPlayableLevel) {
+    RecordTable table = SomeRecords();
+    if (GetParam().bonusLevels > 0) {
+        for (int level = 1; level <= kRegularLevels; ++level) table[level].ClearCount = 1;
+    }
+    OpenWith(table, GetParam().bonusLevels);
+    ASSERT_EQ(State().BonusLevelCount, GetParam().bonusLevels);
+    ASSERT_EQ(List().lstCount, GetParam().lines);
+    EXPECT_EQ(List().GetListALL(1), ScoreHeading());
+    for (int level : {1, 7, 12, 30, 500, GetParam().lines - 1}) {
+        EXPECT_EQ(List().GetListALL(level + 1), ScoreLine(level, State().RecordTable[level]))
+            << level;
+    }
+    EXPECT_EQ(List().lstIndex, 1) << "a fresh screen frames the heading";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bonus, ScoreScreenRange,
+                         testing::Values(ListCase{0, 501}, ListCase{kBonusLevels, 1000}));
+
+TEST_F(ScoreScreen, LinesReadFromTheRecordsFile) {
+    OpenWith(SomeRecords());
+    EXPECT_EQ(List().GetListALL(2), u"   1     0     0     0        ") << "never played";
+    EXPECT_EQ(List().GetListALL(8), u"   7    12     3   845 26/03/14(土) 06:09:26");
+    EXPECT_EQ(List().GetListALL(31), u"  30234567     0     0        ") << "seven-digit plays";
+}
+
+TEST_F(ScoreScreen, OpensOverTheMainWindowWithItsTitleAndCloseButton) {
+    OpenWith({});
+    frmScore& score = Score();
+    EXPECT_EQ(score.Left(), Main().Left());
+    EXPECT_EQ(score.Top(), Main().Top());
+    EXPECT_EQ(score.Width(), 400);
+    EXPECT_EQ(score.Height(), 600);
+    EXPECT_FALSE(score.ShowInTaskbar());
+    EXPECT_EQ(system.OpenWindows().back(), &score) << "in front of the main window";
+    const Rect list = score.UCList1.Bounds();
+    EXPECT_EQ(list, (Rect{8, 32, 384, 560}));
+
+    const Surface title = LoadAssetPicture("title_score.png");
+    EXPECT_TRUE(SameArea(score.Screen(), 0, 0, title, 0, 0, 342, 24)) << "left of the button";
+    EXPECT_TRUE(SameArea(score.Screen(), 342, 3, referencePictures.PicEnd(), 275, 0, 55, 18))
+        << "the 閉じる picture";
+    EXPECT_EQ(score.Screen().Pixel(4, 30), frmScore::kBackground);
+    EXPECT_EQ(score.Screen().Pixel(396, 596), frmScore::kBackground);
+}
+
+TEST_F(ScoreScreen, ASecondPressBringsTheOpenScreenForwardAndRebuildsIt) {
+    OpenWith(SomeRecords());
+    frmScore* first = &Score();
+    Scroll(40, 3);
+    State().RecordTable[40].PlayCount = 9;
+    PressMenuButton(frmMain::kRecords);
+    EXPECT_EQ(&Score(), first) << "never a second records window";
+    EXPECT_EQ(system.OpenWindows().size(), 2u);
+    EXPECT_EQ(List().GetListALL(41), ScoreLine(40, State().RecordTable[40]));
+    EXPECT_EQ(List().StartLine(), 37) << "the rebuild keeps the scroll position";
+}
+
+TEST_F(ScoreScreen, DoubleClickPlaysTheLevelAndTheScreenStaysOpen) {
+    OpenWith({});
+    Scroll(251, 6);
+    DoubleClickScore(RowPixel(6));
+
+    EXPECT_EQ(State().CurrentLevel, 250);
+    GameState reference;
+    reference.CurrentLevel = 250;
+    BuildLevel(reference);
+    EXPECT_EQ(State().Board, reference.Board);
+    EXPECT_TRUE(SameArea(Main().Screen(), kBoardX, kScoreBarBottom, BoardPicture(State()), 0,
+                         kScoreBarBottom - kBoardY, 768, 528 - (kScoreBarBottom - kBoardY)))
+        << "the main window shows level 250";
+    ASSERT_NE(Main().ScoreScreen(), nullptr);
+    EXPECT_EQ(List().lstIndex, 251);
+}
+
+TEST_F(ScoreScreen, DoubleClickOnTheHeadingPlaysNothing) {
+    OpenWith({});
+    const Board before = State().Board;
+    DoubleClickScore(RowPixel(0));
+    EXPECT_EQ(List().lstIndex, 1);
+    EXPECT_EQ(State().CurrentLevel, 1);
+    EXPECT_EQ(State().Board, before);
+}
+
+TEST_F(ScoreScreen, DeleteAnsweredYesResetsOnlyTheClearCount) {
+    OpenWith(SomeRecords());
+    Scroll(13, 4);
+    ClickScore(RowPixel(4));
+    ASSERT_EQ(List().lstIndex, 13);
+    const LevelRecord before = State().RecordTable[12];
+    backend.answers.push_back(true);
+    PressScoreKey(key::kDelete);
+
+    ASSERT_EQ(backend.questions.size(), 1u);
+    EXPECT_EQ(backend.questions[0].title, u"クリアデータの削除");
+    EXPECT_EQ(backend.questions[0].text, u"クリアデータを削除しますか?");
+    EXPECT_EQ(backend.questions[0].icon, MessageIcon::Information);
+    LevelRecord expected = before;
+    expected.ClearCount = 0;
+    EXPECT_EQ(State().RecordTable[12], expected);
+    EXPECT_EQ(State().CurrentLevel, 12);
+    EXPECT_EQ(List().GetListALL(13), ScoreLine(12, expected));
+    EXPECT_EQ(List().lstIndex, 13) << "the frame stays on level 12";
+    EXPECT_EQ(List().StartLine(), 9) << "the view stays where it was";
+    EXPECT_EQ(State().RecordTable[7], SomeRecords()[7]);
+}
+
+TEST_F(ScoreScreen, DeleteAnsweredNoOrOnTheHeadingChangesNothing) {
+    OpenWith(SomeRecords());
+    ClickScore(RowPixel(12));  // level 12
+    PressScoreKey(key::kDelete);  // no answer queued: No
+    ClickScore(RowPixel(0));
+    backend.answers.push_back(true);
+    PressScoreKey(key::kDelete);
+
+    EXPECT_EQ(backend.questions.size(), 2u) << "the heading is asked about all the same";
+    EXPECT_EQ(State().RecordTable, SomeRecords());
+    EXPECT_EQ(State().CurrentLevel, 1);
+}
+
+TEST_F(ScoreScreen, AResetBelowLevel501KeepsTheBonusLevelsForTheRun) {
+    RecordTable table;
+    for (int level = 1; level <= kRegularLevels; ++level) table[level].ClearCount = 1;
+    OpenWith(table, kBonusLevels);
+    ClickScore(RowPixel(2));  // level 2
+    backend.answers.push_back(true);
+    PressScoreKey(key::kDelete);
+    EXPECT_EQ(State().RecordTable[2].ClearCount, 0);
+    EXPECT_EQ(State().BonusLevelCount, kBonusLevels);
+    EXPECT_EQ(List().lstCount, 1000);
+}
+
+struct CloseCase {
+    const char* name;
+    bool escape;  // else the close button
+};
+
+class ScoreClosing : public ScoreScreen, public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ScoreClosing, ClosesTheScreenAndLeavesTheGameRunning) {
+    OpenWith({});
+    if (GetParam().escape) {
+        PressScoreKey(key::kEscape);
+    } else {
+        ClickScore({342 + 27, 12});
+    }
+    EXPECT_EQ(Main().ScoreScreen(), nullptr);
+    EXPECT_TRUE(Main().IsOpen());
+    // The next opening loads the screen anew, with the frame on the heading.
+    PressMenuButton(frmMain::kRecords);
+    ASSERT_NE(Main().ScoreScreen(), nullptr);
+    EXPECT_EQ(List().lstIndex, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ScoreClosing,
+                         testing::Values(CloseCase{"EscapeKey", true},
+                                         CloseCase{"CloseButton", false}),
+                         [](const testing::TestParamInfo<CloseCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ScoreScreen, TheTitleStripDragsTheScreen) {
+    OpenWith({});
+    const Point start{Score().Left(), Score().Top()};
+    backend.MovePointer(Score(), 100, 12);
+    backend.PressButton(Score(), 100, 12);
+    backend.MovePointer(Score(), 130, 52);
+    backend.ReleaseButton(Score(), 130, 52);
+    system.Pump();
+    EXPECT_EQ(backend.DragWindowCalls(), 1);
+    EXPECT_EQ(Score().Left(), start.x + 30);
+    EXPECT_EQ(Score().Top(), start.y + 40);
+}
+
+TEST_F(ScoreScreen, LeavingTheGameClosesTheScreenToo) {
+    OpenWith({});
+    PressKey(key::kEscape);  // on the main window
+    EXPECT_FALSE(Main().IsOpen());
+    EXPECT_TRUE(system.OpenWindows().empty()) << "the program ends with its last window";
+}
+
+}  // namespace
+}  // namespace bm::testing_game
