@@ -46,6 +46,8 @@ frmScore::frmScore(WindowSystem& system, GameState& state, const Surface& PicEnd
     Move(over.Left(), over.Top(), Width(), Height());
     PlaceControl(UCList1, 8, 32, 384, 560, -1);
     PlaceControl(PicUpMenu, 0, 0, 400, 24, -1);
+    // The keys of an opened screen go to the list: Up and Down move the frame at once.
+    UCList1.SetFocus();
 
     Events().KeyDown.Connect([this](KeyArgs& args) { Form_KeyDown(args); });
     PicUpMenu.Events().MouseDown.Connect([this](const MouseArgs&) { DragWindow(*this); });
@@ -61,6 +63,10 @@ void frmScore::ReWriteScore() {
     b.SetVisible(true);
     b.iRefresh();
 
+    // The list's own redraw on clearing pulls the view and the selection back to the top of the
+    // empty list; a rebuild while the screen is open must keep both.
+    const int scrolled = UCList1.VSc.Value();
+    const std::int32_t selected = UCList1.lstIndex;
     UCList1.SetUSEEdit(false);
     UCList1.SetUSESelect(true);
     UCList1.iClear();
@@ -76,6 +82,8 @@ void frmScore::ReWriteScore() {
     for (int level = 1; level <= last; ++level) {
         UCList1.iAddItem(ScoreLine(level, state_.RecordTable[level]));
     }
+    if (selected > 0) UCList1.SetlstIndex(selected);
+    UCList1.VSc.SetValue(scrolled);  // its scroll handling shows the lines from there
     UCList1.ZOrder(ZPosition::Front);
     UCList1.iRefresh();
 }

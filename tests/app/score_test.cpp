@@ -32,10 +32,9 @@ class ScoreScreen : public HeadlessGame {
     frmScore& Score() { return *Main().ScoreScreen(); }
     UCList& List() { return Score().UCList1; }
 
-    // Puts `line` in row `row` of the list's view.
+    // Puts `line` in row `row` of the list's view, as the scroll bar does.
     void Scroll(int line, int row) {
-        List().SetStartLine(line - row);
-        List().iRefresh();
+        List().VSc.SetValue(line - row + 1);
         ASSERT_EQ(List().StartLine(), line - row);
     }
     Point RowPixel(int row) { return {100, kListTop + kPitchH * row + 8}; }
@@ -59,10 +58,16 @@ class ScoreScreen : public HeadlessGame {
 
 RecordTable SomeRecords() {
     RecordTable table;
-    table[7] = {.ClearCount = 3, .BestScore = 845, .BestScoreTime = kStamp,
-                .LastPlayTime = kStamp, .PlayCount = 12};
-    table[12] = {.ClearCount = 2, .BestScore = 57, .BestScoreTime = kStamp,
-                 .LastPlayTime = kStamp, .PlayCount = 5};
+    table[7] = {.ClearCount = 3,
+                .BestScore = 845,
+                .BestScoreTime = kStamp,
+                .LastPlayTime = kStamp,
+                .PlayCount = 12};
+    table[12] = {.ClearCount = 2,
+                 .BestScore = 57,
+                 .BestScoreTime = kStamp,
+                 .LastPlayTime = kStamp,
+                 .PlayCount = 5};
     table[30].PlayCount = 1234567;
     return table;
 }
@@ -178,12 +183,15 @@ TEST_F(ScoreScreen, DeleteAnsweredYesResetsOnlyTheClearCount) {
     EXPECT_EQ(List().GetListALL(13), ScoreLine(12, expected));
     EXPECT_EQ(List().lstIndex, 13) << "the frame stays on level 12";
     EXPECT_EQ(List().StartLine(), 9) << "the view stays where it was";
+    PressScoreKey(key::kDown);
+    EXPECT_EQ(List().StartLine(), 10) << "and scrolls on from there";
+    EXPECT_EQ(List().lstIndex, 14);
     EXPECT_EQ(State().RecordTable[7], SomeRecords()[7]);
 }
 
 TEST_F(ScoreScreen, DeleteAnsweredNoOrOnTheHeadingChangesNothing) {
     OpenWith(SomeRecords());
-    ClickScore(RowPixel(12));  // level 12
+    ClickScore(RowPixel(12));     // level 12
     PressScoreKey(key::kDelete);  // no answer queued: No
     ClickScore(RowPixel(0));
     backend.answers.push_back(true);
