@@ -102,8 +102,13 @@ void frmScore::AskClearDataDeletion() {
     if (!yes) return;
     const int level = LevelOfLine(UCList1.lstIndex);
     if (level == 0) return;
-    state_.CurrentLevel = level;
     state_.RecordTable[level].ClearCount = 0;
+    // The level becomes the one in play, so the main window must show it: moves on another
+    // level's board would be credited to this one.
+    if (state_.CurrentLevel != level) {
+        state_.CurrentLevel = level;
+        MakeMap_();
+    }
     ReWriteScore();
 }
 

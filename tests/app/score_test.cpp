@@ -180,6 +180,10 @@ TEST_F(ScoreScreen, DeleteAnsweredYesResetsOnlyTheClearCount) {
     expected.ClearCount = 0;
     EXPECT_EQ(State().RecordTable[12], expected);
     EXPECT_EQ(State().CurrentLevel, 12);
+    GameState reference;
+    reference.CurrentLevel = 12;
+    BuildLevel(reference);
+    EXPECT_EQ(State().Board, reference.Board) << "the main window plays the level now";
     EXPECT_EQ(List().GetListALL(13), ScoreLine(12, expected));
     EXPECT_EQ(List().lstIndex, 13) << "the frame stays on level 12";
     EXPECT_EQ(List().StartLine(), 9) << "the view stays where it was";
@@ -187,6 +191,21 @@ TEST_F(ScoreScreen, DeleteAnsweredYesResetsOnlyTheClearCount) {
     EXPECT_EQ(List().StartLine(), 10) << "and scrolls on from there";
     EXPECT_EQ(List().lstIndex, 14);
     EXPECT_EQ(State().RecordTable[7], SomeRecords()[7]);
+}
+
+TEST_F(ScoreScreen, DeleteOnTheLevelInPlayKeepsItsBoard) {
+    StartGame();
+    PressCell({1, 10});  // the two 3s of level 1's bottom row
+    const GameState before = State();
+    ASSERT_GT(before.Score, 0);
+    State().RecordTable[1].ClearCount = 4;
+    PressMenuButton(frmMain::kRecords);
+    ClickScore(RowPixel(1));
+    backend.answers.push_back(true);
+    PressScoreKey(key::kDelete);
+    EXPECT_EQ(State().RecordTable[1].ClearCount, 0);
+    EXPECT_EQ(State().Board, before.Board);
+    EXPECT_EQ(State().Score, before.Score);
 }
 
 TEST_F(ScoreScreen, DeleteAnsweredNoOrOnTheHeadingChangesNothing) {

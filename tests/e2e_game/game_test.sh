@@ -3,7 +3,8 @@
 # cannot be reached: it starts centred with level 1 drawn exactly, breaks the two 3s, drags by its
 # title strip, gives way to a running copy (bringing it to the front), takes a quick double press
 # as two moves, and saves its records on Escape, on SIGTERM, on SIGHUP and when the X server goes
-# away. Without a display it stops at once.
+# away. Without a display it stops at once. Its records screen opens over it, plays a level on a
+# double click, resets a clear count after the question and closes on 閉じる.
 #   game_test.sh GAME TOOL WORKDIR REPO
 set -euo pipefail
 game=$1 tool=$2 work=$3 repo=$4
@@ -83,7 +84,9 @@ same_as_headless() {  # left top steps...
   [[ "$differ" == 0 ]] || fail "the screen differs from the headless game in $differ pixels"
 }
 
-level1_line() { iconv -f CP932 -t UTF-8 "$records" | sed -n 1p | tr -d '\r'; }
+# sed reads to the end: an early exit (head) would fail the pipe under pipefail.
+level_line() { iconv -f CP932 -t UTF-8 "$records" | sed -n "$1p" | tr -d '\r'; }
+level1_line() { level_line 1; }
 
 # Run with a display that does not work, the game must stop at once and say why.
 no_display() {  # display: the value of DISPLAY, or "unset"
@@ -176,4 +179,57 @@ line=$(level1_line)
 )
 line=$(level1_line)
 [[ "$line" =~ ^1,4,0,0,[0-9]+,$stamp,$stamp$ ]] || fail "after losing the display: $line"
+
+# The records screen. Level 7 played, level 12 cleared twice.
+sat=$'(\x93\x79)'
+printf '%s\r\n' "7,12,3,3,845,2026/03/14$sat 06:09:26,2026/03/14$sat 06:09:26" \
+  "12,5,2,2,57,2026/03/14$sat 07:00:00,2026/03/14$sat 07:00:00" >"$work/score-in.ini"
+cp "$work/score-in.ini" "$records"
+start_game
+# スコア opens it over the main window's top-left, with the list's keys.
+started=$(date +%s%N)
+xdotool mousemove $((112 + 549)) $((84 + 12)) click 1
+score=""
+for _ in $(seq 400); do
+  score=$(xdotool search --onlyvisible --name '^SCORE DATA$' 2>/dev/null) || true
+  score=${score%%$'\n'*}
+  [[ -n "$score" ]] && break
+  sleep 0.01
+done
+[[ -n "$score" ]] || fail "no records window"
+echo "the records window showed $(( ($(date +%s%N) - started) / 1000000 )) ms after the press"
+sleep 0.3
+[[ $(xdotool getwindowgeometry "$score") == *"Position: 112,84 "* ]] || fail "records window not at 112,84"
+same_as_headless 112 84 --records-in "$work/score-in.ini" 549,12
+xdotool key Down
+sleep 0.3
+same_as_headless 112 84 --records-in "$work/score-in.ini" 549,12 key:Down
+# A double click on level 7's line builds level 7 in the main window; the screen stays open.
+xdotool mousemove $((112 + 100)) $((84 + 159)) click --repeat 2 --delay 80 1
+sleep 0.8
+same_as_headless 112 84 --records-in "$work/score-in.ini" 549,12 key:Down dbl:100,159
+# Delete on level 12's line, answered Yes in the real question box.
+xdotool mousemove $((112 + 100)) $((84 + 244)) click 1
+sleep 0.3
+xdotool key Delete
+box=""
+for _ in $(seq 200); do
+  box=$(xwininfo -root -tree | awk '/"クリアデータの削除"/ {print $1}')
+  [[ -n "$box" ]] && break
+  sleep 0.05
+done
+[[ -n "$box" ]] || fail "no question box"
+xdotool windowfocus --sync "$box" key Return
+sleep 0.5
+same_as_headless 112 84 --records-in "$work/score-in.ini" 549,12 key:Down dbl:100,159 100,244 \
+  answer:yes key:Delete
+# 閉じる closes it, and the board takes presses again: the four 1s of level 12's bottom row.
+xdotool mousemove $((112 + 342 + 27)) $((84 + 12)) click 1
+sleep 0.3
+[[ -z $(xdotool search --onlyvisible --name '^SCORE DATA$' 2>/dev/null) ]] || fail "the records window stayed open"
+xdotool mousemove $((112 + 208)) $((84 + 552)) click 1
+sleep 1.5
+stop_game key
+[[ $(level_line 12) =~ ^12,6,0,0,57,.*,$stamp$ ]] || fail "level 12 after Delete and a move: $(level_line 12)"
+[[ $(level_line 7) == 7,12,3,3,845,* ]] || fail "level 7 changed: $(level_line 7)"
 echo "game e2e: all steps passed"
