@@ -130,9 +130,12 @@ TEST_F(ScoreScreen, ASecondPressBringsTheOpenScreenForwardAndRebuildsIt) {
     frmScore* first = &Score();
     Scroll(40, 3);
     State().RecordTable[40].PlayCount = 9;
+    Main().BringToFront();
+    ASSERT_EQ(system.OpenWindows().back(), &Main());
     PressMenuButton(frmMain::kRecords);
     EXPECT_EQ(&Score(), first) << "never a second records window";
     EXPECT_EQ(system.OpenWindows().size(), 2u);
+    EXPECT_EQ(system.OpenWindows().back(), first) << "brought to the front";
     EXPECT_EQ(List().GetListALL(41), ScoreLine(40, State().RecordTable[40]));
     EXPECT_EQ(List().StartLine(), 37) << "the rebuild keeps the scroll position";
 }
