@@ -211,6 +211,46 @@ TEST_F(ScoreScreen, DeleteOnTheLevelInPlayKeepsItsBoard) {
     EXPECT_EQ(State().Score, before.Score);
 }
 
+// A level chosen on the screen is a change of level: the records are saved, as after the menu's
+// previous and next, so the move made on the level left is kept.
+struct ChoiceCase {
+    const char* name;
+    bool doubleClick;  // else Delete answered Yes
+};
+
+class ScoreChoice : public ScoreScreen, public testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(ScoreChoice, SavesTheRecordsWhenItChangesTheLevel) {
+    StartGame();
+    PressCell({1, 10});  // the two 3s of level 1's bottom row
+    State().RecordTable[12].ClearCount = 2;
+    ASSERT_FALSE(std::filesystem::exists(RecordsFile())) << "a move alone does not save";
+    PressMenuButton(frmMain::kRecords);
+    Scroll(13, 4);
+    if (GetParam().doubleClick) {
+        DoubleClickScore(RowPixel(4));
+    } else {
+        ClickScore(RowPixel(4));
+        backend.answers.push_back(true);
+        PressScoreKey(key::kDelete);
+    }
+    ASSERT_EQ(State().CurrentLevel, 12);
+
+    RecordTable saved;
+    PosixFileOps files;
+    LoadRecords(RecordsFile(), saved, files);
+    EXPECT_EQ(saved[1], State().RecordTable[1]) << "the move on level 1 was saved";
+    EXPECT_EQ(saved[1].PlayCount, 1);
+    EXPECT_EQ(saved[12].ClearCount, GetParam().doubleClick ? 2 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ScoreChoice,
+                         testing::Values(ChoiceCase{"DoubleClick", true},
+                                         ChoiceCase{"DeleteAnsweredYes", false}),
+                         [](const testing::TestParamInfo<ChoiceCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(ScoreScreen, DeleteAnsweredNoOrOnTheHeadingChangesNothing) {
     OpenWith(SomeRecords());
     ClickScore(RowPixel(12));     // level 12
