@@ -3,11 +3,11 @@
 #include <string_view>
 
 #include "assets/asset_store.h"
+#include "platform/placement.h"
 #include "platform/raster/raster.h"
 #include "platform/window_system.h"
 #include "screens/score_lines.h"
 #include "util/numbers.h"
-#include "platform/placement.h"
 
 namespace bm {
 namespace {
