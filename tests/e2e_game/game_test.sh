@@ -185,6 +185,8 @@ sat=$'(\x93\x79)'
 printf '%s\r\n' "7,12,3,3,845,2026/03/14$sat 06:09:26,2026/03/14$sat 06:09:26" \
   "12,5,2,2,57,2026/03/14$sat 07:00:00,2026/03/14$sat 07:00:00" >"$work/score-in.ini"
 cp "$work/score-in.ini" "$records"
+# The pointer starts away from the board: a cell under it at start would show its hover.
+xdotool mousemove 0 0
 start_game
 # スコア opens it over the main window's top-left, with the list's keys.
 started=$(date +%s%N)
