@@ -14,6 +14,7 @@
 #include "platform/sdl/x11_display_modes.h"
 #include "platform/sdl/x11_first_frame.h"
 #include "platform/sdl/x11_pointer.h"
+#include "platform/sdl/x11_session.h"
 #include "platform/user_folders.h"
 #include "platform/window.h"
 #include "util/cp932.h"
@@ -189,6 +190,7 @@ SdlBackend::SdlBackend(const FontEngine& fonts) : fonts_(fonts) {
         SDL_Quit();
         throw NoDisplay("no window system (SDL chose \"" + driver + "\")");
     }
+    if (driver == "x11") ForgiveSendsToClosedWindows();
     HangUpClosesLikeTerminate();
     // The X resources are read only when GDK_SCALE does not decide.
     const auto requested = ScaleOfGdkScale(EnvironmentValue("GDK_SCALE"));

@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -78,6 +79,17 @@ int IgnoreError(Display*, XErrorEvent*) {
     return 0;
 }
 
+XErrorHandler& HandlerBeforeOurs() {
+    static XErrorHandler previous = nullptr;
+    return previous;
+}
+
+int ForgiveSendToClosedWindow(Display* display, XErrorEvent* error) {
+    if (error->request_code == X_SendEvent && error->error_code == BadWindow) return 0;
+    const XErrorHandler previous = HandlerBeforeOurs();
+    return previous ? previous(display, error) : 0;
+}
+
 std::function<void()>& LostDisplaySave() {
     static std::function<void()> save;
     return save;
@@ -120,6 +132,11 @@ bool ActivateWindowOfProcess(int pid) {
     }
     XSync(d, False);
     return true;
+}
+
+void ForgiveSendsToClosedWindows() {
+    if (HandlerBeforeOurs()) return;
+    HandlerBeforeOurs() = XSetErrorHandler(ForgiveSendToClosedWindow);
 }
 
 void SaveWhenDisplayLost(std::function<void()> save) {

@@ -9,6 +9,12 @@ namespace bm {
 // False when no such window is found.
 bool ActivateWindowOfProcess(int pid);
 
+// SDL wakes its waiting event loop by sending an event, over a connection of its own, to one of
+// the program's windows. When that window closes meanwhile (the records screen), the X server may
+// see the close first and answer the send with BadWindow, which Xlib's default handler turns into
+// an exit. Such a failed send is harmless: this lets it pass and hands every other error on.
+void ForgiveSendsToClosedWindows();
+
 // Runs `save` when the connection to the X server is lost, then ends the process with status 1.
 // Xlib would otherwise end it at once, and the progress of the run would be lost.
 void SaveWhenDisplayLost(std::function<void()> save);
