@@ -215,7 +215,10 @@ const TtfFontEngine::Face& TtfFontEngine::Resolve(const FontAttributes& font) co
 }
 
 TTF_Font* TtfFontEngine::Open(const FontAttributes& font) const {
+    if (lastFont_ && *lastFont_ == font) return lastTtf_;
     const Face& face = Resolve(font);
+    lastFont_ = font;
+    lastTtf_ = nullptr;
     if (face.file.empty()) return nullptr;
     // Like the platform's fonts, the size becomes whole pixels (11.25 points are 15 pixels at
     // 96 dots per inch); at 72 dots per inch SDL_ttf's points are pixels.
@@ -230,7 +233,8 @@ TTF_Font* TtfFontEngine::Open(const FontAttributes& font) const {
         slot.reset(TTF_OpenFontIndexDPI(face.file.c_str(), pixels, face.index, 72, 72));
         if (slot) TTF_SetFontStyle(slot.get(), style);
     }
-    return slot.get();
+    lastTtf_ = slot.get();
+    return lastTtf_;
 }
 
 std::string TtfFontEngine::FileFor(const FontAttributes& font) const {

@@ -5,6 +5,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -84,6 +85,9 @@ class TtfFontEngine final : public FontEngine {
     mutable std::map<Key, Face> faces_;
     mutable std::map<std::tuple<std::string, int, int, int>, std::unique_ptr<TTF_Font, TtfCloser>>
         fonts_;
+    // The font last opened: text drawn a character at a time asks for the same one each time.
+    mutable std::optional<FontAttributes> lastFont_;
+    mutable TTF_Font* lastTtf_ = nullptr;
 };
 
 }  // namespace bm
