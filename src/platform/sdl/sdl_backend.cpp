@@ -248,13 +248,14 @@ void SdlBackend::ShowWindow(Window& window) {
     SDL_Window* sdlWindow = shown.window.get();
     shown_[&window] = std::move(shown);
     // The window is drawn before it is shown: the X server paints that frame as it maps the
-    // window, so the player never sees it empty or black; the present then takes over.
+    // window, so the player never sees it empty or black. Presents take over from the first
+    // exposure, which the mapping brings: presenting now would only send the same frame again
+    // while the player already sees it, and hold up the X server meanwhile.
     PaintWhenMapped(sdlWindow, window.Screen(), scale_);
     SDL_ShowWindow(sdlWindow);
     StopPaintingWhenMapped(sdlWindow);
     SDL_SetWindowPosition(sdlWindow, ToScreen(window.Left()), ToScreen(window.Top()));
     FocusWindow(sdlWindow);
-    PresentAll(window);
 }
 
 void SdlBackend::Identify(SDL_Window* window) {
