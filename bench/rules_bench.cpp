@@ -14,13 +14,14 @@ namespace {
 
 // Every generated level 18 to 999 once per iteration; the rate is levels per second.
 void BM_GenerateEveryLevel(benchmark::State& benchmarkState) {
-    GameState state;
-    state.BonusLevelCount = kBonusLevels;
+    Game game;
+    Progress progress;
+    progress.BonusLevelCount = kBonusLevels;
     for (auto _ : benchmarkState) {
         for (int level = 18; level <= 999; ++level) {
-            state.CurrentLevel = level;
-            BuildLevel(state);
-            benchmark::DoNotOptimize(state.Board);
+            progress.CurrentLevel = level;
+            BuildLevel(game, progress);
+            benchmark::DoNotOptimize(game.position.Board);
         }
     }
     benchmarkState.SetItemsProcessed(benchmarkState.iterations() * (999 - 18 + 1));

@@ -19,14 +19,14 @@ struct Rig {
     WindowSystem system{backend};
     Window main{system, {112, 84, 800, 600}};
     Surface buttons{330, 54, 0x404040};
-    GameState state;
+    Progress progress;
     frmScore screen;
 
-    explicit Rig(int bonusLevels) : screen(system, state, buttons, main, [] {}) {
-        state.BonusLevelCount = bonusLevels;
+    explicit Rig(int bonusLevels) : screen(system, progress, buttons, main, [] {}) {
+        progress.BonusLevelCount = bonusLevels;
         // Every level played, so every line carries its date.
         for (int level = 1; level <= LastLevel(bonusLevels); ++level) {
-            LevelRecord& record = state.RecordTable[level];
+            LevelRecord& record = progress.RecordTable[level];
             record.PlayCount = level * 7;
             record.ClearCount = level % 5;
             record.BestScore = level * 13;

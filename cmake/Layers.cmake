@@ -22,7 +22,7 @@ set(BM_USES_bm_game_drawing bm_game bm_graphics bm_text)
 set(BM_USES_bm_text_control bm_text bm_platform)
 set(BM_USES_bm_button bm_platform bm_util)
 set(BM_USES_bm_list bm_platform bm_util)
-set(BM_USES_bm_screens bm_list bm_button bm_game bm_records bm_assets bm_platform bm_util bm_raster)
+set(BM_USES_bm_screens bm_list bm_button bm_records bm_assets bm_platform bm_util bm_raster)
 set(BM_USES_bm_app
   bm_frm_pic bm_game_drawing bm_text_control bm_screens bm_button bm_list bm_records bm_assets bm_platform bm_system)
 

@@ -50,8 +50,8 @@ std::shared_ptr<const std::vector<std::uint8_t>> WaveResource(std::string_view n
 
 }  // namespace
 
-frmMain::frmMain(WindowSystem& system, GameState& state, PictureStores& pictures,
-                 RecordsKeeper& records)
+frmMain::frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress,
+                 PictureStores& pictures)
     : Window(system, {0, 0, 800, 600}, kBlack),
       PicMain(*this, {16, 48, 768, 528}, kBlack),
       PicScore(*this, {0, 24, 800, 48}, kBlack),
@@ -63,9 +63,9 @@ frmMain::frmMain(WindowSystem& system, GameState& state, PictureStores& pictures
           return button;
       }),
       UCFont1(*this),
-      state_(state),
+      game_(game),
+      progress_(progress),
       pictures_(pictures),
-      records_(records),
       wait_(system.Clock()),
       chuo_(WaveResource("chuo.wav")),
       hand_(HandPointer()) {
@@ -91,7 +91,7 @@ void frmMain::Load() {
     UCFont1.Init();
     PicMain.SetMouseIcon(hand_);
     PicMain.SetMousePointer(PointerShape::Custom);
-    state_.CurrentLevel = 1;
+    Player().CurrentLevel = 1;
     ConfigureMenuButtons();
     UcBtnClose_Click(kRestart);
 }
@@ -115,14 +115,14 @@ void frmMain::UcBtnClose_Click(int index) {
             OpenScoreScreen();
             return;
         case kPrevious:
-            PreviousLevel(state_, *this);
+            PreviousLevel(game_, Player(), *this);
             Save();
             return;
         case kRestart:
-            RestartLevel(state_, *this);
+            RestartLevel(game_, Player(), *this);
             return;
         case kNext:
-            NextLevel(state_, *this);
+            NextLevel(game_, Player(), *this);
             Save();
             return;
         case kExit:
@@ -147,17 +147,17 @@ void frmMain::CloseRequest() {
 }
 
 std::error_code frmMain::Save() {
-    const RecordsKeeper::Saved saved = records_.Save(state_.RecordTable, state_.BonusLevelCount);
+    const ProgressKeeper::Saved saved = progress_.Save();
     if (saved.backedUp) {
         std::fprintf(stderr,
                      "brindlemoss: %d lines of %s could not be read; the file as it was is kept "
                      "as %s\n",
-                     records_.LinesSetAside(), records_.File().c_str(),
-                     records_.BackupFile().c_str());
+                     progress_.LinesSetAside(), progress_.File().c_str(),
+                     progress_.BackupFile().c_str());
     }
     if (saved.error) {
         std::fprintf(stderr, "brindlemoss: the records could not be saved to %s: %s\n",
-                     records_.File().c_str(), saved.error.message().c_str());
+                     progress_.File().c_str(), saved.error.message().c_str());
     }
     return saved.error;
 }
@@ -177,7 +177,7 @@ void frmMain::OpenScoreScreen() {
     if (score_ && score_->IsOpen()) {
         score_->BringToFront();
     } else {
-        score_ = std::make_unique<frmScore>(System(), state_, pictures_.PicEnd(), *this,
+        score_ = std::make_unique<frmScore>(System(), Player(), pictures_.PicEnd(), *this,
                                             [this] { ShowChosenLevel(); });
         score_->Show();
     }
@@ -185,7 +185,7 @@ void frmMain::OpenScoreScreen() {
 }
 
 void frmMain::ShowChosenLevel() {
-    MakeMap(state_, *this);
+    MakeMap(game_, Player(), *this);
     Save();
 }
 
@@ -198,7 +198,7 @@ void frmMain::Form_KeyDown(KeyArgs& args) {
 }
 
 void frmMain::PicMain_MouseDown(int x, int y) {
-    if (!Press(state_, *this, x, y).cleared) return;
+    if (!Press(game_, Player(), *this, x, y).cleared) return;
     // A close asked for during the ending leaves once the ending has unlocked the extra levels.
     if (closeRequested_) return UcBtnClose_Click(kExit);
     Save();
@@ -209,40 +209,41 @@ void frmMain::UseBlockSet(int blockSet) {
 }
 
 void frmMain::ShowScore() {
-    DrawScoreBar(PicScore.Image(), UCFont1, state_);
+    DrawScoreBar(PicScore.Image(), UCFont1, Player(), game_.position);
     PicScore.Refresh();
 }
 
 void frmMain::ShowBoard(const Judgement& judgement) {
     PicMain.SetBackColor(kBlack);
     PicMain.Cls();
-    DrawBoard(PicMain.Image(), state_, Sheet());
+    DrawBoard(PicMain.Image(), game_.position.Board, game_.size, game_.screen, Sheet());
     if (judgement.Lost()) {
-        MarkDoomedCells(PicMain.Image(), state_, pictures_, judgement.DoomedCells);
+        MarkDoomedCells(PicMain.Image(), game_.position.Board, game_.screen, pictures_,
+                        judgement.DoomedCells);
         StampStuck(PicMain.Image(), UCFont1);
     }
     PicMain.Refresh();
 }
 
 void frmMain::ShowPressed(Cell cell) {
-    DrawCellPicture(PicMain.Image(), state_, Sheet(), cell, state_.Board.At(cell.row, cell.column),
-                    kPressedRow);
+    DrawCellPicture(PicMain.Image(), game_.screen, Sheet(), cell,
+                    game_.position.Board.At(cell.row, cell.column), kPressedRow);
     PicMain.Refresh();
 }
 
 void frmMain::ShowBreak(Cell cell) {
     System().GetBackend().PlayWave(chuo_);
-    const Surface& strip = pictures_.PicFade(state_.Board.At(cell.row, cell.column));
+    const Surface& strip = pictures_.PicFade(game_.position.Board.At(cell.row, cell.column));
     for (int frame = 0; frame <= 10; ++frame) {
         wait_.WaitSeconds(0);
         PicMain.DrawOnScreen(
-            [&](Surface& screen) { DrawStripFrame(screen, state_, strip, cell, frame); });
+            [&](Surface& screen) { DrawStripFrame(screen, game_.screen, strip, cell, frame); });
         wait_.WaitSeconds(0.01);
     }
 }
 
 void frmMain::ShowEmptied(Cell cell) {
-    DrawCellPicture(PicMain.Image(), state_, Sheet(), cell, 0, kPressedRow);
+    DrawCellPicture(PicMain.Image(), game_.screen, Sheet(), cell, 0, kPressedRow);
 }
 
 void frmMain::ShowCheer(const CheerWordChoice& words) {
@@ -263,22 +264,22 @@ void frmMain::ShowEnding() {
 }
 
 void frmMain::PicMain_MouseMove(int x, int y) {
-    if (state_.BoardLocked) return;
-    const Cell cell = CellAtPixel(state_, x, y);
+    if (game_.screen.BoardLocked) return;
+    const Cell cell = game_.screen.CellAtPixel(x, y);
     if (cell.column < 0 || cell.row < 0) return;
     const std::optional<Cell> previous = HoverCell();
     if (previous && *previous != cell) {
-        DrawCellPicture(PicMain.Image(), state_, Sheet(), *previous,
-                        state_.Board.At(previous->row, previous->column), kNormalRow);
+        DrawCellPicture(PicMain.Image(), game_.screen, Sheet(), *previous,
+                        game_.position.Board.At(previous->row, previous->column), kNormalRow);
     }
     SetHoverCell(cell);
-    const int value = state_.Board.At(cell.row, cell.column);
+    const int value = game_.position.Board.At(cell.row, cell.column);
     if (value < 1) {
         PicMain.Refresh();
         PicMain.SetMousePointer(PointerShape::Default);
         return;
     }
-    DrawCellPicture(PicMain.Image(), state_, Sheet(), cell, value, kHoverRow);
+    DrawCellPicture(PicMain.Image(), game_.screen, Sheet(), cell, value, kHoverRow);
     PicMain.Refresh();
     PicMain.SetMousePointer(PointerShape::Custom);
 }

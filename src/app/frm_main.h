@@ -14,7 +14,7 @@
 #include "platform/control_array.h"
 #include "platform/picture_box.h"
 #include "platform/window.h"
-#include "records/records_keeper.h"
+#include "records/progress_keeper.h"
 #include "text/uc_font_control.h"
 #include "util/wait.h"
 
@@ -31,8 +31,7 @@ class frmMain : public Window, private GameView {
     // The menu actions, by button index.
     enum Action : int { kRecords = 0, kPrevious = 1, kRestart = 2, kNext = 3, kExit = 4 };
 
-    frmMain(WindowSystem& system, GameState& state, PictureStores& pictures,
-            RecordsKeeper& records);
+    frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress, PictureStores& pictures);
     ~frmMain() override;
 
     // The load event: lays the window out, configures the buttons and builds level 1.
@@ -95,11 +94,13 @@ class frmMain : public Window, private GameView {
     // The cell last under the pointer, kept in PicMain's tag as "column,row".
     std::optional<Cell> HoverCell() const;
     void SetHoverCell(Cell cell);
-    const Surface& Sheet() const { return pictures_.PicBlock(state_.BlockSet); }
+    const Surface& Sheet() const { return pictures_.PicBlock(game_.position.BlockSet); }
+    // The player's progress, held by the keeper.
+    Progress& Player() { return progress_.Progress(); }
 
-    GameState& state_;
+    Game& game_;
+    ProgressKeeper& progress_;
     PictureStores& pictures_;
-    RecordsKeeper& records_;
     PacedWait wait_;
     std::shared_ptr<const std::vector<std::uint8_t>> chuo_;
     std::shared_ptr<const PointerImage> hand_;

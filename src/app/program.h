@@ -7,14 +7,14 @@
 #include "graphics/frm_pic.h"
 #include "platform/posix_file_ops.h"
 #include "platform/window_system.h"
-#include "records/records_keeper.h"
+#include "records/progress_keeper.h"
 
 namespace bm {
 
 class frmMain;
 
-// The program's start-up and its state for the whole run: the shared game state with the
-// records, the hidden picture window and the main window.
+// The program's start-up and what lasts the whole run: the player's progress with its records
+// file, the game on the board, the hidden picture window and the main window.
 class Program {
   public:
     Program(WindowSystem& system, std::filesystem::path recordsFile);
@@ -29,16 +29,17 @@ class Program {
     // Runs the event loop until the main window has closed; returns the exit status.
     int Run();
 
-    GameState& State() { return state_; }
+    Game& State() { return game_; }
+    Progress& Player() { return progress_.Progress(); }
     frmMain& MainWindow() { return *main_; }
     frmPic& PictureWindow() { return *pictures_; }
-    const std::filesystem::path& RecordsFile() const { return records_.File(); }
+    const std::filesystem::path& RecordsFile() const { return progress_.File(); }
 
   private:
     WindowSystem& system_;
     PosixFileOps files_;
-    RecordsKeeper records_;
-    GameState state_;
+    ProgressKeeper progress_;
+    Game game_;
     std::unique_ptr<frmPic> pictures_;
     std::unique_ptr<frmMain> main_;
 };

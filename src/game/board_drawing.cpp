@@ -6,33 +6,34 @@
 
 namespace bm {
 
-void DrawCellPicture(Surface& board, const GameState& state, const Surface& sheet, Cell cell,
+void DrawCellPicture(Surface& target, const BoardScreen& screen, const Surface& sheet, Cell cell,
                      int value, SheetRow row) {
-    BitBlt(board, CellX(state, cell.column), CellY(cell.row), kCellWidth, kCellHeight, sheet,
-           kCellWidth * value, kCellHeight * row);
+    BitBlt(target, screen.CellX(cell.column), BoardScreen::CellY(cell.row), kCellWidth, kCellHeight,
+           sheet, kCellWidth * value, kCellHeight * row);
 }
 
-void DrawStripFrame(Surface& target, const GameState& state, const Surface& strip, Cell cell,
+void DrawStripFrame(Surface& target, const BoardScreen& screen, const Surface& strip, Cell cell,
                     int frame) {
-    BitBlt(target, CellX(state, cell.column), CellY(cell.row), kCellWidth, kCellHeight, strip,
-           kCellWidth * frame, 0);
+    BitBlt(target, screen.CellX(cell.column), BoardScreen::CellY(cell.row), kCellWidth, kCellHeight,
+           strip, kCellWidth * frame, 0);
 }
 
-void DrawBoard(Surface& board, const GameState& state, const Surface& sheet) {
-    board.Fill(kBlack);
-    for (int column = 0; column <= state.MaxColumn; ++column) {
-        for (int row = 0; row <= state.MaxRow; ++row) {
-            DrawCellPicture(board, state, sheet, {column, row}, state.Board.At(row, column),
+void DrawBoard(Surface& target, const Board& board, const BoardSize& size,
+               const BoardScreen& screen, const Surface& sheet) {
+    target.Fill(kBlack);
+    for (int column = 0; column <= size.MaxColumn; ++column) {
+        for (int row = 0; row <= size.MaxRow; ++row) {
+            DrawCellPicture(target, screen, sheet, {column, row}, board.At(row, column),
                             kNormalRow);
         }
     }
 }
 
-void MarkDoomedCells(Surface& board, const GameState& state, const PictureStores& pictures,
-                     const std::vector<Cell>& cells) {
+void MarkDoomedCells(Surface& target, const Board& board, const BoardScreen& screen,
+                     const PictureStores& pictures, const std::vector<Cell>& cells) {
     for (const Cell& cell : cells) {
-        const int value = state.Board.At(cell.row, cell.column);
-        DrawStripFrame(board, state, pictures.PicFade(value), cell, 0);
+        const int value = board.At(cell.row, cell.column);
+        DrawStripFrame(target, screen, pictures.PicFade(value), cell, 0);
     }
 }
 

@@ -14,28 +14,24 @@ namespace bm {
 // Rows of a block sheet: the normal look, the hover look, the pressed look.
 enum SheetRow : int { kNormalRow = 0, kHoverRow = 1, kPressedRow = 2 };
 
-// The top-left pixel of a cell on the board surface.
-inline int CellX(const GameState& state, int column) {
-    return state.BoardLeft + kCellWidth * column;
-}
-inline int CellY(int row) {
-    return kCellHeight * row;
-}
+// Cells are placed on the surface by the BoardScreen, which finds them again under the pointer.
 
 // Copies the sheet picture of `value` in `row` of the sheet onto the cell.
-void DrawCellPicture(Surface& board, const GameState& state, const Surface& sheet, Cell cell,
+void DrawCellPicture(Surface& target, const BoardScreen& screen, const Surface& sheet, Cell cell,
                      int value, SheetRow row);
 
 // Copies frame `frame` of a break strip onto the cell.
-void DrawStripFrame(Surface& target, const GameState& state, const Surface& strip, Cell cell,
+void DrawStripFrame(Surface& target, const BoardScreen& screen, const Surface& strip, Cell cell,
                     int frame);
 
-// The whole board in its normal look on black, empty cells included.
-void DrawBoard(Surface& board, const GameState& state, const Surface& sheet);
+// The whole board, columns 0 to MaxColumn and rows 0 to MaxRow, in its normal look on black,
+// empty cells included.
+void DrawBoard(Surface& target, const Board& board, const BoardSize& size,
+               const BoardScreen& screen, const Surface& sheet);
 
 // The blocks that prove a lost position, each in the first frame of its break strip.
-void MarkDoomedCells(Surface& board, const GameState& state, const PictureStores& pictures,
-                     const std::vector<Cell>& cells);
+void MarkDoomedCells(Surface& target, const Board& board, const BoardScreen& screen,
+                     const PictureStores& pictures, const std::vector<Cell>& cells);
 
 // "手づまり" in red over the board.
 void StampStuck(Surface& board, UCFont& font);

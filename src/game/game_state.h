@@ -1,35 +1,47 @@
 #pragma once
 
 #include "game/board.h"
-#include "records/level_record.h"
+#include "game/board_screen.h"
 #include "records/time_stamp.h"
 #include "util/random.h"
 
 namespace bm {
 
-// The state one game shares between the board, the moves, the generator and the records.
-// The window flags (AttemptCounted, BoardLocked, BoardLeft) live here too, so that the rules
-// can run without a window.
-struct GameState {
-    int CurrentLevel = 1;
+// The state of the game, split by how long each part lives. A step of the rules takes only the
+// parts it reads or changes; the sequences (Press, MakeMap and the menu's level actions) take a
+// Game and the player's Progress (records/progress.h), which outlives every game.
+
+// The part of the grid the rules scan: columns 0 to MaxColumn, rows 0 to MaxRow. MaxRow never
+// changes; a generated level sets MaxColumn, and a catalogue level keeps the one before it.
+struct BoardSize {
+    int MaxColumn = 7;
+    int MaxRow = 10;
+};
+
+// The level on the board, as built and as the moves have left it.
+struct Position {
+    bm::Board Board;
     int BlocksLeft = 0;
     int Score = 0;
-    int BlockSet = 0;   // which block sheet: 0, 1 or 2
-    int MaxColumn = 7;  // highest column that moves and judgements look at
-    int MaxRow = 10;    // bottom row
-    int BonusLevelCount = 0;
-    bm::RecordTable RecordTable;
-    bm::Board Board;
+    int BlockSet = 0;             // which block sheet: 0, 1 or 2
     bool AttemptCounted = false;  // the attempt is already in the level's PlayCount
-    bool BoardLocked = false;     // presses on the board are ignored
-    int BoardLeft = 0;            // pixel x of column 0 on the board surface
+};
+
+// What the rules draw from the outside world.
+struct GameServices {
     // The one random generator: level building and the clear messages both draw from it.
     RandomGenerator Random;
     // Where the records read the local time: a fixed time until the program hands in its clock,
     // so the rules never reach for the system's.
     LocalTimeSource LocalNow = [] { return LocalDateTime{}; };
+};
 
-    LevelRecord& CurrentRecord() { return RecordTable[CurrentLevel]; }
+// One game on the board surface, without the window: the tool and the tests make their own.
+struct Game {
+    BoardSize size;
+    Position position;
+    BoardScreen screen;
+    GameServices services;
 };
 
 }  // namespace bm

@@ -35,72 +35,74 @@ std::vector<int> ParseColumns(const std::u16string& text) {
 
 // Now and then a fixed, centred pattern replaces the drawn columns. All three inner draws are
 // made whenever the outer one succeeds.
-void FixedPattern(GameState& state, std::vector<int>& columns) {
-    if (!ChancePercent(state.Random, 10)) return;
-    const int middle = state.MaxColumn / 2;
+void FixedPattern(Game& game, std::vector<int>& columns) {
+    if (!ChancePercent(game.services.Random, 10)) return;
+    const int middle = game.size.MaxColumn / 2;
     std::vector<int> pattern;
-    if (ChancePercent(state.Random, 20)) pattern.insert(pattern.end(), {middle, middle + 1});
-    if (ChancePercent(state.Random, 20)) pattern.insert(pattern.end(), {middle - 1, middle + 2});
-    if (ChancePercent(state.Random, 20)) pattern.insert(pattern.end(), {0, 2});
+    if (ChancePercent(game.services.Random, 20))
+        pattern.insert(pattern.end(), {middle, middle + 1});
+    if (ChancePercent(game.services.Random, 20))
+        pattern.insert(pattern.end(), {middle - 1, middle + 2});
+    if (ChancePercent(game.services.Random, 20)) pattern.insert(pattern.end(), {0, 2});
     if (!pattern.empty()) columns = pattern;
 }
 
 // Late passes feed the columns that have had the fewest blocks so far.
-void Balance(GameState& state, const std::vector<int>& placedCount, std::vector<int>& columns) {
+void Balance(Game& game, const std::vector<int>& placedCount, std::vector<int>& columns) {
     std::vector<int> order(placedCount.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return placedCount[a] < placedCount[b]; });
     int take = 4;
-    if (ChancePercent(state.Random, 25)) {
+    if (ChancePercent(game.services.Random, 25)) {
         take = 2;
-    } else if (ChancePercent(state.Random, 25)) {
+    } else if (ChancePercent(game.services.Random, 25)) {
         take = 3;
     }
     columns.assign(order.begin(), order.begin() + take);
 }
 
-bool RowIsFull(const GameState& state, int row) {
-    for (int column = 0; column <= state.MaxColumn; ++column) {
-        if (state.Board.At(row, column) == 0) return false;
+bool RowIsFull(const Game& game, int row) {
+    for (int column = 0; column <= game.size.MaxColumn; ++column) {
+        if (game.position.Board.At(row, column) == 0) return false;
     }
     return true;
 }
 
-int ChooseRow(GameState& state, int pass) {
-    const bool bottom = ChancePercent(state.Random, 20);  // drawn in every pass
-    if (pass < kFirstFreeRowPass || bottom) return state.MaxRow;
-    for (int row = 0; row < state.MaxRow; ++row) {
-        if (RowIsFull(state, row)) return row;
+int ChooseRow(Game& game, int pass) {
+    const bool bottom = ChancePercent(game.services.Random, 20);  // drawn in every pass
+    if (pass < kFirstFreeRowPass || bottom) return game.size.MaxRow;
+    for (int row = 0; row < game.size.MaxRow; ++row) {
+        if (RowIsFull(game, row)) return row;
     }
-    return state.MaxRow;
+    return game.size.MaxRow;
 }
 
-bool RowHolds(const GameState& state, int row, int value) {
-    for (int column = 0; column <= state.MaxColumn; ++column) {
-        if (state.Board.At(row, column) == value) return true;
+bool RowHolds(const Game& game, int row, int value) {
+    for (int column = 0; column <= game.size.MaxColumn; ++column) {
+        if (game.position.Board.At(row, column) == value) return true;
     }
     return false;
 }
 
-int ChooseValue(GameState& state, int row) {
+int ChooseValue(Game& game, int row) {
     int value = 0;
     do {
-        value = RandomUpTo(state.Random, kHighestBlockValue);
-    } while (RowHolds(state, row, value));
+        value = RandomUpTo(game.services.Random, kHighestBlockValue);
+    } while (RowHolds(game, row, value));
     return value;
 }
 
-void GeneratePass(GameState& state, int pass, std::vector<int>& placedCount) {
-    const int groupSize = kGroupSizes[RandomUpTo(state.Random, 10)];
+void GeneratePass(Game& game, int pass, std::vector<int>& placedCount) {
+    const int groupSize = kGroupSizes[RandomUpTo(game.services.Random, 10)];
     std::vector<int> columns =
-        ParseColumns(DistinctColumns(state.Random, state.MaxColumn, groupSize));
-    FixedPattern(state, columns);
-    if (pass >= kFirstBalancingPass) Balance(state, placedCount, columns);
-    const int row = ChooseRow(state, pass);
-    const int value = ChooseValue(state, row);
+        ParseColumns(DistinctColumns(game.services.Random, game.size.MaxColumn, groupSize));
+    FixedPattern(game, columns);
+    if (pass >= kFirstBalancingPass) Balance(game, placedCount, columns);
+    const int row = ChooseRow(game, pass);
+    const int value = ChooseValue(game, row);
     for (const int column : columns) {
-        state.BlocksLeft += InsertBlock(state.Board, row, column, value);
+        game.position.BlocksLeft += InsertBlock(game.position.Board, row, column, value);
         ++placedCount[column];
     }
 }
@@ -124,13 +126,13 @@ int InsertBlock(Board& board, int row, int column, int value) {
     return change;
 }
 
-void MakeMapAuto(GameState& state) {
-    state.Board.Clear();
-    state.MaxColumn = GeneratedMaxColumn(state.CurrentLevel);
-    state.BoardLeft = 336 - (kCellWidth * state.MaxColumn) / 2;
-    std::vector<int> placedCount(state.MaxColumn + 1, 0);
-    const int lastPass = std::min(state.CurrentLevel / 10 + 5, state.MaxColumn * 3);
-    for (int pass = 0; pass <= lastPass; ++pass) GeneratePass(state, pass, placedCount);
+void MakeMapAuto(Game& game, int level) {
+    game.position.Board.Clear();
+    game.size.MaxColumn = GeneratedMaxColumn(level);
+    game.screen.BoardLeft = 336 - (kCellWidth * game.size.MaxColumn) / 2;
+    std::vector<int> placedCount(game.size.MaxColumn + 1, 0);
+    const int lastPass = std::min(level / 10 + 5, game.size.MaxColumn * 3);
+    for (int pass = 0; pass <= lastPass; ++pass) GeneratePass(game, pass, placedCount);
 }
 
 }  // namespace bm

@@ -5,11 +5,11 @@
 
 namespace bm {
 
-// Builds a level outside the catalogue from the random generator (which MakeMap has just seeded
-// with the level number): pass after pass, a group of two to four blocks of one value, new to
-// its row, is inserted into that row; each pass is the reverse of a legal move. Sets Board,
-// MaxColumn, BoardLeft and BlocksLeft.
-void MakeMapAuto(GameState& state);
+// Builds `level`, one outside the catalogue, from the random generator (which MakeMap has just
+// seeded with the level number): pass after pass, a group of two to four blocks of one value,
+// new to its row, is inserted into that row; each pass is the reverse of a legal move. Sets
+// Board, MaxColumn, BoardLeft and BlocksLeft.
+void MakeMapAuto(Game& game, int level);
 
 // The highest column a generated level uses: 4 up to level 100, then 5, 6 and from 301 on 7.
 int GeneratedMaxColumn(int level);

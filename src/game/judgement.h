@@ -19,12 +19,12 @@ struct Judgement {
 // Four fixed rules, the first that finds something wins: a lone value; a value whose blocks all
 // stand in one column; a value outnumbered outside its fullest column; a board with no row that
 // holds two equal blocks. Looks at columns 0 to MaxColumn and rows 0 to MaxRow.
-Judgement JudgeBoard(const GameState& state);
+Judgement JudgeBoard(const Position& position, const BoardSize& size);
 
 // A lost position takes no more presses until a level is built again.
-void GameOver(GameState& state);
+void GameOver(BoardScreen& screen);
 
 // The judgement after every redraw of the board: judges and locks a lost board.
-Judgement JudgeAndLock(GameState& state);
+Judgement JudgeAndLock(Game& game);
 
 }  // namespace bm

@@ -11,82 +11,82 @@ namespace bm {
 namespace {
 
 // Column j of the layout lists its blocks from the bottom row upward.
-void LayOutCatalogueLevel(GameState& state, const std::vector<std::u16string>& layout) {
+void LayOutCatalogueLevel(Game& game, const std::vector<std::u16string>& layout) {
     for (int column = 0; column < static_cast<int>(layout.size()); ++column) {
         const std::u16string& blocks = layout[column];
         for (int i = 0; i < static_cast<int>(blocks.size()); ++i) {
-            state.Board.Set(state.MaxRow - i, column, blocks[i] - u'0');
-            ++state.BlocksLeft;
+            game.position.Board.Set(game.size.MaxRow - i, column, blocks[i] - u'0');
+            ++game.position.BlocksLeft;
         }
     }
     // Centres the level's columns on x = 384 of the board surface.
-    state.BoardLeft = 336 - 48 * (static_cast<int>(layout.size()) - 1);
+    game.screen.BoardLeft = 336 - 48 * (static_cast<int>(layout.size()) - 1);
 }
 
 }  // namespace
 
-void CorrectLevelRange(GameState& state) {
-    const int last = LastLevel(state.BonusLevelCount);
-    if (state.CurrentLevel <= 0) state.CurrentLevel = last;
-    if (state.CurrentLevel > last) state.CurrentLevel = 1;
+void CorrectLevelRange(Progress& progress) {
+    const int last = LastLevel(progress.BonusLevelCount);
+    if (progress.CurrentLevel <= 0) progress.CurrentLevel = last;
+    if (progress.CurrentLevel > last) progress.CurrentLevel = 1;
 }
 
-void BuildLevel(GameState& state) {
-    state.Board.Clear();
-    state.BoardLocked = false;
-    CorrectLevelRange(state);
-    state.Random.Restart();
-    state.Random.Seed(state.CurrentLevel);
-    state.AttemptCounted = false;
-    state.BlocksLeft = 0;
-    state.Score = 0;
-    const std::vector<std::u16string> layout = LevelLayout(state.CurrentLevel);
-    state.BlockSet = BlockSetFor(state.CurrentLevel);
+void BuildLevel(Game& game, Progress& progress) {
+    game.position.Board.Clear();
+    game.screen.BoardLocked = false;
+    CorrectLevelRange(progress);
+    game.services.Random.Restart();
+    game.services.Random.Seed(progress.CurrentLevel);
+    game.position.AttemptCounted = false;
+    game.position.BlocksLeft = 0;
+    game.position.Score = 0;
+    const std::vector<std::u16string> layout = LevelLayout(progress.CurrentLevel);
+    game.position.BlockSet = BlockSetFor(progress.CurrentLevel);
     if (IsCatalogueLayout(layout)) {
-        LayOutCatalogueLevel(state, layout);
+        LayOutCatalogueLevel(game, layout);
     } else {
-        MakeMapAuto(state);
+        MakeMapAuto(game, progress.CurrentLevel);
     }
 }
 
-void WriteScore(GameState& state, GameView& view) {
-    CorrectLevelRange(state);
+void WriteScore(Progress& progress, GameView& view) {
+    CorrectLevelRange(progress);
     view.ShowScore();
 }
 
-Judgement MakeMap(GameState& state, GameView& view) {
-    BuildLevel(state);
-    view.UseBlockSet(state.BlockSet);
-    WriteScore(state, view);
-    const Judgement judgement = JudgeAndLock(state);
+Judgement MakeMap(Game& game, Progress& progress, GameView& view) {
+    BuildLevel(game, progress);
+    view.UseBlockSet(game.position.BlockSet);
+    WriteScore(progress, view);
+    const Judgement judgement = JudgeAndLock(game);
     view.ShowBoard(judgement);
     return judgement;
 }
 
-Judgement MakeMap(GameState& state) {
+Judgement MakeMap(Game& game, Progress& progress) {
     NullView view;
-    return MakeMap(state, view);
+    return MakeMap(game, progress, view);
 }
 
-Judgement PreviousLevel(GameState& state, GameView& view) {
-    --state.CurrentLevel;
-    WriteScore(state, view);
-    return MakeMap(state, view);
+Judgement PreviousLevel(Game& game, Progress& progress, GameView& view) {
+    --progress.CurrentLevel;
+    WriteScore(progress, view);
+    return MakeMap(game, progress, view);
 }
 
-Judgement RestartLevel(GameState& state, GameView& view) {
-    return MakeMap(state, view);
+Judgement RestartLevel(Game& game, Progress& progress, GameView& view) {
+    return MakeMap(game, progress, view);
 }
 
-Judgement NextLevel(GameState& state, GameView& view) {
-    ++state.CurrentLevel;
-    WriteScore(state, view);
-    return MakeMap(state, view);
+Judgement NextLevel(Game& game, Progress& progress, GameView& view) {
+    ++progress.CurrentLevel;
+    WriteScore(progress, view);
+    return MakeMap(game, progress, view);
 }
 
-Judgement NextLevel(GameState& state) {
+Judgement NextLevel(Game& game, Progress& progress) {
     NullView view;
-    return NextLevel(state, view);
+    return NextLevel(game, progress, view);
 }
 
 }  // namespace bm

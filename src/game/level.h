@@ -3,31 +3,32 @@
 #include "game/game_state.h"
 #include "game/game_view.h"
 #include "game/judgement.h"
+#include "records/progress.h"
 
 namespace bm {
 
 // Brings CurrentLevel into 1 to the last open level: 0 or below wraps to the last level, past
 // the last level wraps to 1.
-void CorrectLevelRange(GameState& state);
+void CorrectLevelRange(Progress& progress);
 
 // Puts CurrentLevel on the board: resets the attempt, seeds the random generator with the level
 // number, chooses the block sheet and lays out the catalogue level or generates one. Nothing is
 // judged yet; a window redraws the score bar and the block sheets after this.
-void BuildLevel(GameState& state);
+void BuildLevel(Game& game, Progress& progress);
 
 // Brings CurrentLevel into range and shows the score bar.
-void WriteScore(GameState& state, GameView& view);
+void WriteScore(Progress& progress, GameView& view);
 
 // BuildLevel, then the view shows the new level: its block set, the score bar and the board
 // with its judgement (a lost position locks the board).
-Judgement MakeMap(GameState& state, GameView& view);
-Judgement MakeMap(GameState& state);
+Judgement MakeMap(Game& game, Progress& progress, GameView& view);
+Judgement MakeMap(Game& game, Progress& progress);
 
 // The menu's level actions: the previous level, the same level again, the next level, each
 // wrapped into the open levels.
-Judgement PreviousLevel(GameState& state, GameView& view);
-Judgement RestartLevel(GameState& state, GameView& view);
-Judgement NextLevel(GameState& state, GameView& view);
-Judgement NextLevel(GameState& state);
+Judgement PreviousLevel(Game& game, Progress& progress, GameView& view);
+Judgement RestartLevel(Game& game, Progress& progress, GameView& view);
+Judgement NextLevel(Game& game, Progress& progress, GameView& view);
+Judgement NextLevel(Game& game, Progress& progress);
 
 }  // namespace bm

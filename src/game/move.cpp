@@ -1,148 +1,140 @@
 #include "game/move.h"
 
-#include <cstdint>
-
 #include "game/level.h"
 #include "records/level_record.h"
 #include "records/time_stamp.h"
 
 namespace bm {
 
-Cell CellAtPixel(const GameState& state, int x, int y) {
-    // In 64 bits: a pixel far left of the board must not overflow the subtraction.
-    const std::int64_t column = (std::int64_t{x} - state.BoardLeft) / kCellWidth;
-    return {static_cast<int>(column), y / kCellHeight};
-}
-
-std::optional<Cell> PressedCell(const GameState& state, int x, int y) {
-    if (state.BoardLocked) return std::nullopt;
-    const Cell cell = CellAtPixel(state, x, y);
+std::optional<Cell> PressedCell(const BoardScreen& screen, const Board& board, int x, int y) {
+    if (screen.BoardLocked) return std::nullopt;
+    const Cell cell = screen.CellAtPixel(x, y);
     if (cell.column < 0 || cell.column >= kBoardColumns || cell.row >= kBoardRows) {
         return std::nullopt;
     }
-    if (state.Board.At(cell.row, cell.column) < 1) return std::nullopt;
+    if (board.At(cell.row, cell.column) < 1) return std::nullopt;
     return cell;
 }
 
-std::vector<int> EqualBlocksInRow(const GameState& state, Cell cell) {
-    const int value = state.Board.At(cell.row, cell.column);
+std::vector<int> EqualBlocksInRow(const Board& board, const BoardSize& size, Cell cell) {
+    const int value = board.At(cell.row, cell.column);
     std::vector<int> columns;
-    for (int column = 0; column <= state.MaxColumn; ++column) {
-        if (state.Board.At(cell.row, column) == value) columns.push_back(column);
+    for (int column = 0; column <= size.MaxColumn; ++column) {
+        if (board.At(cell.row, column) == value) columns.push_back(column);
     }
     return columns;
 }
 
-void BreakBlock(GameState& state, Cell cell, int k) {
-    LevelRecord& record = state.CurrentRecord();
-    if (!state.AttemptCounted) {
+void BreakBlock(Position& position, LevelRecord& record, Cell cell, int k,
+                const LocalDateTime& now) {
+    if (!position.AttemptCounted) {
         record.PlayCount = SaturatingIncrement(record.PlayCount);
-        state.AttemptCounted = true;
+        position.AttemptCounted = true;
     }
-    state.Board.Set(cell.row, cell.column, 0);
-    --state.BlocksLeft;
-    state.Score += k;
-    const std::u16string now = TimeStamp(state.LocalNow());
-    if (state.Score > record.BestScore) {
-        record.BestScore = state.Score;
-        record.BestScoreTime = now;
+    position.Board.Set(cell.row, cell.column, 0);
+    --position.BlocksLeft;
+    position.Score += k;
+    const std::u16string stamp = TimeStamp(now);
+    if (position.Score > record.BestScore) {
+        record.BestScore = position.Score;
+        record.BestScoreTime = stamp;
     }
-    record.LastPlayTime = now;
+    record.LastPlayTime = stamp;
 }
 
-bool BoardCleared(const GameState& state) {
-    return state.BlocksLeft <= 0;
+bool BoardCleared(const Position& position) {
+    return position.BlocksLeft <= 0;
 }
 
-void MapRefresh(GameState& state) {
-    for (int row = state.MaxRow; row >= 1; --row) {
-        for (int column = 0; column <= state.MaxColumn; ++column) {
-            if (state.Board.At(row, column) != 0) continue;
-            state.Board.Set(row, column, state.Board.At(row - 1, column));
-            state.Board.Set(row - 1, column, 0);
+void MapRefresh(Board& board, const BoardSize& size) {
+    for (int row = size.MaxRow; row >= 1; --row) {
+        for (int column = 0; column <= size.MaxColumn; ++column) {
+            if (board.At(row, column) != 0) continue;
+            board.Set(row, column, board.At(row - 1, column));
+            board.Set(row - 1, column, 0);
         }
     }
 }
 
-int CountClear(GameState& state) {
-    LevelRecord& record = state.CurrentRecord();
+int CountClear(LevelRecord& record) {
     const int old = record.ClearCount;
     record.ClearCount = SaturatingIncrement(record.ClearCount);
     return old;
 }
 
-CheerWordChoice GameClear(GameState& state) {
-    const CheerWordChoice words = PickCheerWords(state.Random);
-    state.BoardLocked = true;
+CheerWordChoice GameClear(RandomGenerator& random, BoardScreen& screen) {
+    const CheerWordChoice words = PickCheerWords(random);
+    screen.BoardLocked = true;
     return words;
 }
 
-bool EndingDue(const GameState& state, int oldClearCount) {
-    if (oldClearCount != 0 || state.RecordTable[state.CurrentLevel].ClearCount <= 0) return false;
+bool EndingDue(const Progress& progress, int oldClearCount) {
+    if (oldClearCount != 0 || progress.CurrentRecord().ClearCount <= 0) return false;
     for (int level = 1; level <= kRegularLevels; ++level) {
-        if (state.RecordTable[level].ClearCount == 0) return false;
+        if (progress.RecordTable[level].ClearCount == 0) return false;
     }
     for (int level = kRegularLevels + 1; level <= kRegularLevels + kBonusLevels; ++level) {
-        if (state.RecordTable[level].ClearCount == 1) return false;
+        if (progress.RecordTable[level].ClearCount == 1) return false;
     }
     return true;
 }
 
-void Ending(GameState& state) {
-    state.BonusLevelCount = kBonusLevels;
+void Ending(Progress& progress) {
+    progress.BonusLevelCount = kBonusLevels;
 }
 
 namespace {
 
 // The fall, then the judgement of the new position, shown.
-Judgement FallAndJudge(GameState& state, GameView& view) {
-    MapRefresh(state);
-    const Judgement judgement = JudgeAndLock(state);
+Judgement FallAndJudge(Game& game, GameView& view) {
+    MapRefresh(game.position.Board, game.size);
+    const Judgement judgement = JudgeAndLock(game);
     view.ShowBoard(judgement);
     return judgement;
 }
 
-void ClearSequence(GameState& state, GameView& view, PressOutcome& outcome) {
-    FallAndJudge(state, view);
-    const int old = CountClear(state);
-    view.ShowCheer(GameClear(state));
+void ClearSequence(Game& game, Progress& progress, GameView& view, PressOutcome& outcome) {
+    FallAndJudge(game, view);
+    const int old = CountClear(progress.CurrentRecord());
+    view.ShowCheer(GameClear(game.services.Random, game.screen));
     view.Pause(0.5);
     outcome.cleared = true;
-    outcome.ending = EndingDue(state, old);
+    outcome.ending = EndingDue(progress, old);
     if (outcome.ending) {
         view.ShowEnding();
-        Ending(state);
+        Ending(progress);
     }
-    outcome.judgement = NextLevel(state, view);
+    outcome.judgement = NextLevel(game, progress, view);
 }
 
 }  // namespace
 
-PressOutcome Press(GameState& state, GameView& view, int x, int y) {
+PressOutcome Press(Game& game, Progress& progress, GameView& view, int x, int y) {
     PressOutcome outcome;
-    const std::optional<Cell> cell = PressedCell(state, x, y);
+    const std::optional<Cell> cell = PressedCell(game.screen, game.position.Board, x, y);
     if (!cell) return outcome;
     view.ShowPressed(*cell);
-    const std::vector<int> columns = EqualBlocksInRow(state, *cell);
+    const std::vector<int> columns = EqualBlocksInRow(game.position.Board, game.size, *cell);
     if (columns.size() < 2) return outcome;
     for (const int column : columns) {
         const Cell broken{column, cell->row};
         view.ShowBreak(broken);
-        BreakBlock(state, broken, ++outcome.broken);
+        BreakBlock(game.position, progress.CurrentRecord(), broken, ++outcome.broken,
+                   game.services.LocalNow());
         view.ShowEmptied(broken);
-        WriteScore(state, view);
-        if (BoardCleared(state)) {
-            ClearSequence(state, view, outcome);
+        WriteScore(progress, view);
+        if (BoardCleared(game.position)) {
+            ClearSequence(game, progress, view, outcome);
             return outcome;
         }
     }
-    outcome.judgement = FallAndJudge(state, view);
+    outcome.judgement = FallAndJudge(game, view);
     return outcome;
 }
 
-PressOutcome ApplyPress(GameState& state, int x, int y) {
+PressOutcome ApplyPress(Game& game, Progress& progress, int x, int y) {
     NullView view;
-    return Press(state, view, x, y);
+    return Press(game, progress, view, x, y);
 }
 
 }  // namespace bm

@@ -8,49 +8,48 @@
 #include "game/game_state.h"
 #include "game/game_view.h"
 #include "game/judgement.h"
+#include "records/level_record.h"
+#include "records/progress.h"
 
 namespace bm {
 
 // The steps of a press on the board; Press below runs them in their order.
 
-// The cell whose area holds pixel (x, y) of the board surface. The column is truncated toward
-// zero, so the 95 pixels left of column 0 still give column 0; the cell may lie outside the grid.
-// Press and hover both find their cell here.
-Cell CellAtPixel(const GameState& state, int x, int y);
-
 // The cell under pixel (x, y) of the board surface when the press counts: the board is not
 // locked, the cell is right of the board's left edge less 95 pixels (the column is truncated
-// toward zero), and it holds a block.
-std::optional<Cell> PressedCell(const GameState& state, int x, int y);
+// toward zero), and it holds a block. Press and hover both find their cell with
+// BoardScreen::CellAtPixel.
+std::optional<Cell> PressedCell(const BoardScreen& screen, const Board& board, int x, int y);
 
 // The columns, left to right, whose block in the cell's row equals the cell's block; the cell's
 // own column is among them.
-std::vector<int> EqualBlocksInRow(const GameState& state, Cell cell);
+std::vector<int> EqualBlocksInRow(const Board& board, const BoardSize& size, Cell cell);
 
-// One broken block: counts the attempt at its first break, empties the cell, and adds k (its
-// place in the move, from 1) to Score; raises the level's best score when exceeded and stamps
-// the last play.
-void BreakBlock(GameState& state, Cell cell, int k);
+// One broken block: counts the attempt at its first break in the level's record, empties the
+// cell, and adds k (its place in the move, from 1) to Score; raises the level's best score when
+// exceeded and stamps the last play with `now`.
+void BreakBlock(Position& position, LevelRecord& record, Cell cell, int k,
+                const LocalDateTime& now);
 
-bool BoardCleared(const GameState& state);
+bool BoardCleared(const Position& position);
 
 // The fall: every block above an empty cell drops one row (one pass from the bottom up, which
 // is enough since a move empties cells of one row only).
-void MapRefresh(GameState& state);
+void MapRefresh(Board& board, const BoardSize& size);
 
-// Adds one clear to the current level's record and returns the count before.
-int CountClear(GameState& state);
+// Adds one clear to a level's record and returns the count before.
+int CountClear(LevelRecord& record);
 
 // The praise of a clear: three words drawn from the game's generator; the board stays locked
 // until the next level is built.
-CheerWordChoice GameClear(GameState& state);
+CheerWordChoice GameClear(RandomGenerator& random, BoardScreen& screen);
 
 // The ending comes with the first clear of the last uncleared level among 1 to 500, unless some
 // level above 500 stands at exactly one clear.
-bool EndingDue(const GameState& state, int oldClearCount);
+bool EndingDue(const Progress& progress, int oldClearCount);
 
 // After the ending screen: levels 501 to 999 open.
-void Ending(GameState& state);
+void Ending(Progress& progress);
 
 // What a whole press did, for callers that need no drawing in between.
 struct PressOutcome {
@@ -71,9 +70,9 @@ struct PressOutcome {
 // The clear sequence: the fall and the judgement shown (an empty board is never lost), the
 // clear counted, the praise (the board stays locked), a pause of 0.5 s, the ending when it is
 // due, then the next level.
-PressOutcome Press(GameState& state, GameView& view, int x, int y);
+PressOutcome Press(Game& game, Progress& progress, GameView& view, int x, int y);
 
 // The same with nothing shown and no time taken.
-PressOutcome ApplyPress(GameState& state, int x, int y);
+PressOutcome ApplyPress(Game& game, Progress& progress, int x, int y);
 
 }  // namespace bm

@@ -11,22 +11,22 @@ std::u16string NumberField(std::int64_t number) {
     return text.substr(text.size() - 3);
 }
 
-std::u16string ScoreLine1(const GameState& state) {
-    const LevelRecord& record = state.RecordTable[state.CurrentLevel];
-    return u"レベル:Ⅱ" + NumberField(state.CurrentLevel) + u"Σ　挑戦回数:Ⅴ" +
+std::u16string ScoreLine1(const Progress& progress) {
+    const LevelRecord& record = progress.CurrentRecord();
+    return u"レベル:Ⅱ" + NumberField(progress.CurrentLevel) + u"Σ　挑戦回数:Ⅴ" +
            NumberField(record.PlayCount) + u"Σ  クリア数:Ⅳ" + NumberField(record.ClearCount) +
            u"Σ　記録:Ⅲ" + NumberField(record.BestScore);
 }
 
-std::u16string ScoreLine2(const GameState& state) {
-    return u"　　　　　　　　　　　　　　　　 Σブロック数:Ⅵ" + NumberField(state.BlocksLeft) +
-           u" Σ得点:Ⅵ" + NumberField(state.Score);
+std::u16string ScoreLine2(const Position& position) {
+    return u"　　　　　　　　　　　　　　　　 Σブロック数:Ⅵ" + NumberField(position.BlocksLeft) +
+           u" Σ得点:Ⅵ" + NumberField(position.Score);
 }
 
-void DrawScoreBar(Surface& bar, UCFont& font, const GameState& state) {
+void DrawScoreBar(Surface& bar, UCFont& font, const Progress& progress, const Position& position) {
     bar.Fill(kBlack);
-    font.FontWrite(bar, ScoreLine1(state), 0, 0, 0.5f, 0.5f, 24);
-    font.FontWrite(bar, ScoreLine2(state), 0, 24, 0.5f, 0.5f, 24);
+    font.FontWrite(bar, ScoreLine1(progress), 0, 0, 0.5f, 0.5f, 24);
+    font.FontWrite(bar, ScoreLine2(position), 0, 24, 0.5f, 0.5f, 24);
 }
 
 }  // namespace bm

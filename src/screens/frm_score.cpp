@@ -20,7 +20,7 @@ constexpr int kCloseSpriteX = 275;
 
 }  // namespace
 
-frmScore::frmScore(WindowSystem& system, GameState& state, const Surface& PicEnd,
+frmScore::frmScore(WindowSystem& system, Progress& progress, const Surface& PicEnd,
                    const Window& over, std::function<void()> MakeMap)
     : Window(system, {0, 0, 400, 600}, kBackground),
       PicUpMenu(*this, {0, 0, 400, 24}, kTitleStripColor),
@@ -31,7 +31,7 @@ frmScore::frmScore(WindowSystem& system, GameState& state, const Surface& PicEnd
           return button;
       }),
       UCList1(*this, {8, 32, 384, 560}),
-      state_(state),
+      progress_(progress),
       PicEnd_(PicEnd),
       MakeMap_(std::move(MakeMap)) {
     SetCaption(u"SCORE DATA");
@@ -78,9 +78,9 @@ void frmScore::ReWriteScore() {
     UCList1.SetPitchW(8);
     UCList1.SetPitchX(8);
     UCList1.iAddItem(ScoreHeading());
-    const int last = LastLevel(state_.BonusLevelCount);
+    const int last = LastLevel(progress_.BonusLevelCount);
     for (int level = 1; level <= last; ++level) {
-        UCList1.iAddItem(ScoreLine(level, state_.RecordTable[level]));
+        UCList1.iAddItem(ScoreLine(level, progress_.RecordTable[level]));
     }
     if (selected > 0) UCList1.SetlstIndex(selected);
     UCList1.VSc.SetValue(scrolled);  // its scroll handling shows the lines from there
@@ -102,11 +102,11 @@ void frmScore::AskClearDataDeletion() {
     if (!yes) return;
     const int level = LevelOfLine(UCList1.lstIndex);
     if (level == 0) return;
-    state_.RecordTable[level].ClearCount = 0;
+    progress_.RecordTable[level].ClearCount = 0;
     // The level becomes the one in play, so the main window must show it: moves on another
     // level's board would be credited to this one.
-    if (state_.CurrentLevel != level) {
-        state_.CurrentLevel = level;
+    if (progress_.CurrentLevel != level) {
+        progress_.CurrentLevel = level;
         MakeMap_();
     }
     ReWriteScore();
@@ -115,7 +115,7 @@ void frmScore::AskClearDataDeletion() {
 void frmScore::UCList1_DoubleClick(std::int32_t& LineIndex) {
     const int level = LevelOfLine(LineIndex);
     if (level == 0) return;
-    state_.CurrentLevel = level;
+    progress_.CurrentLevel = level;
     MakeMap_();
 }
 

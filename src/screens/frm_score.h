@@ -5,10 +5,10 @@
 
 #include "controls/button/uc_button.h"
 #include "controls/list/uclist.h"
-#include "game/game_state.h"
 #include "platform/control_array.h"
 #include "platform/picture_box.h"
 #include "platform/window.h"
+#include "records/progress.h"
 
 namespace bm {
 
@@ -21,7 +21,7 @@ class frmScore : public Window {
 
     // Loads the screen with its top-left corner on `over`'s. `PicEnd` is the menu-button sheet
     // (it must outlive the screen); `MakeMap` builds and shows CurrentLevel in the main window.
-    frmScore(WindowSystem& system, GameState& state, const Surface& PicEnd, const Window& over,
+    frmScore(WindowSystem& system, Progress& progress, const Surface& PicEnd, const Window& over,
              std::function<void()> MakeMap);
 
     // Sets up the close button and fills the list from the records. A rebuild while the screen is
@@ -41,7 +41,7 @@ class frmScore : public Window {
     // heading).
     int LevelOfLine(std::int32_t line);
 
-    GameState& state_;
+    Progress& progress_;
     const Surface& PicEnd_;
     std::function<void()> MakeMap_;
 };

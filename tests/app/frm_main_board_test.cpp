@@ -16,17 +16,17 @@ class BoardView : public HeadlessGame {
     void SetUp() override { StartGame(); }
 
     ::testing::AssertionResult CellShows(Cell cell, const Surface& picture) {
-        return SameArea(Main().PicMain.Image(), CellX(State(), cell.column), CellY(cell.row),
-                        picture, 0, 0, kCellWidth, kCellHeight);
+        return SameArea(Main().PicMain.Image(), State().screen.CellX(cell.column),
+                        BoardScreen::CellY(cell.row), picture, 0, 0, kCellWidth, kCellHeight);
     }
 };
 
 TEST_F(BoardView, Level1ShowsTheSheetCellsWithTheScoreBarOverTheTopRows) {
-    ASSERT_EQ(State().CurrentLevel, 1);
-    ASSERT_EQ(State().BlockSet, 0);
+    ASSERT_EQ(Player().CurrentLevel, 1);
+    ASSERT_EQ(State().position.BlockSet, 0);
     // The reference sheet is the asset itself, not the game's picture store.
     EXPECT_TRUE(SameArea(Sheet(), 0, 0, LoadAssetPicture("blocks0.png"), 0, 0, 1056, 144));
-    EXPECT_EQ(State().BoardLeft, 144) << "five columns centred on x = 384";
+    EXPECT_EQ(State().screen.BoardLeft, 144) << "five columns centred on x = 384";
 
     const Surface expected = BoardPicture(State());
     EXPECT_TRUE(SameArea(Main().PicMain.Image(), 0, 0, expected, 0, 0, 768, 528));
@@ -42,7 +42,7 @@ TEST_F(BoardView, Level1ShowsTheSheetCellsWithTheScoreBarOverTheTopRows) {
     EXPECT_TRUE(SameArea(screen, 0, 24, Main().PicScore.Image(), 0, 0, 800, 48))
         << "the score bar lies above the board's top rows";
     Surface bar(800, 48);
-    DrawScoreBar(bar, referenceFont, State());
+    DrawScoreBar(bar, referenceFont, Player(), State().position);
     EXPECT_TRUE(SameArea(Main().PicScore.Image(), 0, 0, bar, 0, 0, 800, 48));
 }
 
@@ -51,8 +51,9 @@ TEST_F(BoardView, HoverHighlightsABlockAndAnEmptyCellRestoresIt) {
     EXPECT_TRUE(CellShows({1, 10}, SheetCell(3, kHoverRow)));
     EXPECT_EQ(backend.PointerOver(Main()), PointerShape::Custom) << "the HAND pointer";
     EXPECT_EQ(Main().PicMain.Tag(), u"1,10");
-    EXPECT_TRUE(SameArea(Main().Screen(), kBoardX + CellX(State(), 1), kBoardY + CellY(10),
-                         SheetCell(3, kHoverRow), 0, 0, kCellWidth, kCellHeight))
+    EXPECT_TRUE(SameArea(Main().Screen(), kBoardX + State().screen.CellX(1),
+                         kBoardY + BoardScreen::CellY(10), SheetCell(3, kHoverRow), 0, 0,
+                         kCellWidth, kCellHeight))
         << "the highlight is refreshed onto the screen";
 
     // Moving inside the block keeps the highlight.
@@ -67,49 +68,51 @@ TEST_F(BoardView, HoverHighlightsABlockAndAnEmptyCellRestoresIt) {
     EXPECT_EQ(Main().PicMain.Tag(), u"1,5");
     EXPECT_TRUE(SameArea(Main().PicMain.Image(), 0, 0, BoardPicture(State()), 0, 0, 768, 528))
         << "no highlight is left anywhere";
-    EXPECT_TRUE(SameArea(Main().Screen(), kBoardX + CellX(State(), 1), kBoardY + CellY(10),
-                         SheetCell(3, kNormalRow), 0, 0, kCellWidth, kCellHeight));
+    EXPECT_TRUE(SameArea(Main().Screen(), kBoardX + State().screen.CellX(1),
+                         kBoardY + BoardScreen::CellY(10), SheetCell(3, kNormalRow), 0, 0,
+                         kCellWidth, kCellHeight));
 }
 
 TEST_F(BoardView, HoverLeftOfColumn0HighlightsColumn0) {
     // Up to 95 pixels left of column 0 still counts as column 0 (truncation toward zero).
-    MoveTo(kBoardX + State().BoardLeft - 95, kBoardY + CellY(10) + 5);
+    MoveTo(kBoardX + State().screen.BoardLeft - 95, kBoardY + BoardScreen::CellY(10) + 5);
     EXPECT_TRUE(CellShows({0, 10}, SheetCell(4, kHoverRow)));
     EXPECT_EQ(backend.PointerOver(Main()), PointerShape::Custom);
 }
 
 TEST_F(BoardView, PressMoreThan95PixelsLeftOfColumn0DoesNothing) {
-    const GameState before = State();
-    const int column0 = kBoardX + State().BoardLeft;
-    ClickAt(column0 - 96, kBoardY + CellY(10) + 5);
-    EXPECT_EQ(State().Board, before.Board);
+    const GameSnapshot before = Snapshot();
+    const int column0 = kBoardX + State().screen.BoardLeft;
+    ClickAt(column0 - 96, kBoardY + BoardScreen::CellY(10) + 5);
+    EXPECT_EQ(State().position.Board, before.game.position.Board);
     EXPECT_TRUE(SameArea(Main().PicMain.Image(), 0, 0, BoardPicture(State()), 0, 0, 768, 528));
     // One pixel nearer is column 0: its two 4s break. (Without the pause the second press
     // would be the second half of a double-click, which the board does not take.)
     Pause();
-    ClickAt(column0 - 95, kBoardY + CellY(10) + 5);
-    EXPECT_EQ(State().Score, 3);
+    ClickAt(column0 - 95, kBoardY + BoardScreen::CellY(10) + 5);
+    EXPECT_EQ(State().position.Score, 3);
 }
 
 TEST_F(BoardView, PressOnALoneValueShowsThePressedPictureAndChangesNothingElse) {
-    const GameState before = State();
+    const GameSnapshot before = Snapshot();
     const Surface scoreBar = Main().PicScore.Image();
     PressCell({3, 10});  // the only 2 of the bottom row
 
     EXPECT_TRUE(CellShows({3, 10}, SheetCell(2, kPressedRow)));
-    EXPECT_EQ(State().Board, before.Board);
-    EXPECT_EQ(State().Score, 0);
-    EXPECT_EQ(State().BlocksLeft, 20);
-    EXPECT_EQ(State().RecordTable, before.RecordTable);
-    EXPECT_FALSE(State().AttemptCounted);
-    EXPECT_FALSE(State().BoardLocked);
+    EXPECT_EQ(State().position.Board, before.game.position.Board);
+    EXPECT_EQ(State().position.Score, 0);
+    EXPECT_EQ(State().position.BlocksLeft, 20);
+    EXPECT_EQ(Player().RecordTable, before.progress.RecordTable);
+    EXPECT_FALSE(State().position.AttemptCounted);
+    EXPECT_FALSE(State().screen.BoardLocked);
     EXPECT_TRUE(backend.PlayedWaves().empty());
     EXPECT_TRUE(SameArea(Main().PicScore.Image(), 0, 0, scoreBar, 0, 0, 800, 48));
 
     // Apart from the pressed cell the board is as built.
     Surface expected = BoardPicture(State());
     const Surface pressed = SheetCell(2, kPressedRow);
-    BitBlt(expected, CellX(State(), 3), CellY(10), kCellWidth, kCellHeight, pressed, 0, 0);
+    BitBlt(expected, State().screen.CellX(3), BoardScreen::CellY(10), kCellWidth, kCellHeight,
+           pressed, 0, 0);
     EXPECT_TRUE(SameArea(Main().PicMain.Image(), 0, 0, expected, 0, 0, 768, 528));
 
     // The next move inside the block turns the pressed picture into the hover picture.

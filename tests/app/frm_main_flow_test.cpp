@@ -53,20 +53,20 @@ class MenuActions : public HeadlessGame, public ::testing::WithParamInterface<Me
 TEST_P(MenuActions, ChangeOrRebuildTheLevelWithinTheOpenRange) {
     const MenuCase& c = GetParam();
     StartGame();
-    State().BonusLevelCount = c.bonus;
-    State().CurrentLevel = c.level;
+    Player().BonusLevelCount = c.bonus;
+    Player().CurrentLevel = c.level;
     PressMenuButton(c.button);
 
-    ASSERT_EQ(State().CurrentLevel, c.expected);
-    GameState reference;
-    reference.BonusLevelCount = c.bonus;
-    reference.CurrentLevel = c.expected;
-    BuildLevel(reference);
-    EXPECT_EQ(State().Board, reference.Board);
-    EXPECT_EQ(State().BlockSet, reference.BlockSet);
-    EXPECT_EQ(State().Score, 0);
+    ASSERT_EQ(Player().CurrentLevel, c.expected);
+    GameSnapshot reference;
+    reference.progress.BonusLevelCount = c.bonus;
+    reference.progress.CurrentLevel = c.expected;
+    BuildLevel(reference.game, reference.progress);
+    EXPECT_EQ(State().position.Board, reference.game.position.Board);
+    EXPECT_EQ(State().position.BlockSet, reference.game.position.BlockSet);
+    EXPECT_EQ(State().position.Score, 0);
     Surface bar(800, 48);
-    DrawScoreBar(bar, referenceFont, State());
+    DrawScoreBar(bar, referenceFont, Player(), State().position);
     EXPECT_TRUE(SameArea(Main().Screen(), 0, 24, bar, 0, 0, 800, 48)) << "the score bar follows";
 }
 
@@ -85,15 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HeadlessGame, RestartAfterAMoveRebuildsTheLevelAndCountsNoNewAttempt) {
     StartGame();
-    const GameState built = State();
+    const GameSnapshot built = Snapshot();
     PressCell({1, 10});
     PressMenuButton(frmMain::kRestart);
-    EXPECT_EQ(State().Board, built.Board);
-    EXPECT_EQ(State().Score, 0);
-    EXPECT_EQ(State().BlocksLeft, 20);
-    EXPECT_EQ(State().RecordTable[1].PlayCount, 1);
+    EXPECT_EQ(State().position.Board, built.game.position.Board);
+    EXPECT_EQ(State().position.Score, 0);
+    EXPECT_EQ(State().position.BlocksLeft, 20);
+    EXPECT_EQ(Player().RecordTable[1].PlayCount, 1);
     PressCell({1, 10});
-    EXPECT_EQ(State().RecordTable[1].PlayCount, 2)
+    EXPECT_EQ(Player().RecordTable[1].PlayCount, 2)
         << "the second attempt counts at its first break";
 }
 
@@ -194,8 +194,9 @@ class EndingInPlay : public HeadlessGame, public ::testing::WithParamInterface<E
 
 TEST_P(EndingInPlay, ClearingTheLastUnclearedLevelShowsTheEndingOnce) {
     StartGame();
-    for (int level = 2; level <= kRegularLevels; ++level) State().RecordTable[level].ClearCount = 1;
-    const auto presses = SearchPresses(State(), ClearsBoard, 12);
+    for (int level = 2; level <= kRegularLevels; ++level)
+        Player().RecordTable[level].ClearCount = 1;
+    const auto presses = SearchPresses(Snapshot(), ClearsBoard, 12);
     ASSERT_TRUE(presses);
 
     int endings = 0;
@@ -208,8 +209,8 @@ TEST_P(EndingInPlay, ClearingTheLastUnclearedLevelShowsTheEndingOnce) {
         EXPECT_EQ(ending->Width(), 800);
         EXPECT_EQ(ending->Height(), 600);
         // It comes after the celebration and before the next level.
-        EXPECT_EQ(State().CurrentLevel, 1);
-        EXPECT_EQ(State().BonusLevelCount, 0);
+        EXPECT_EQ(Player().CurrentLevel, 1);
+        EXPECT_EQ(Player().BonusLevelCount, 0);
         // The colours have run and stopped.
         EXPECT_FALSE(ending->TimColor.Enabled());
         EXPECT_EQ(ending->TimColor.Tag(), u"29");
@@ -231,8 +232,8 @@ TEST_P(EndingInPlay, ClearingTheLastUnclearedLevelShowsTheEndingOnce) {
     play();
     EXPECT_EQ(endings, 1);
     EXPECT_EQ(Main().EndingScreen(), nullptr);
-    EXPECT_EQ(State().BonusLevelCount, kBonusLevels);
-    EXPECT_EQ(State().CurrentLevel, 2) << "closing the ending continues with the next level";
+    EXPECT_EQ(Player().BonusLevelCount, kBonusLevels);
+    EXPECT_EQ(Player().CurrentLevel, 2) << "closing the ending continues with the next level";
     EXPECT_TRUE(Main().IsOpen());
     const std::vector<std::string> saved = FileLines(RecordsFile());
     ASSERT_EQ(saved.size(), 999u) << "the clear saved the records with the levels it opened";
@@ -240,11 +241,11 @@ TEST_P(EndingInPlay, ClearingTheLastUnclearedLevelShowsTheEndingOnce) {
 
     // A second clear of the same level shows no ending.
     PressMenuButton(frmMain::kPrevious);
-    ASSERT_EQ(State().CurrentLevel, 1);
+    ASSERT_EQ(Player().CurrentLevel, 1);
     play();
     EXPECT_EQ(endings, 1);
-    EXPECT_EQ(State().RecordTable[1].ClearCount, 2);
-    EXPECT_EQ(State().CurrentLevel, 2);
+    EXPECT_EQ(Player().RecordTable[1].ClearCount, 2);
+    EXPECT_EQ(Player().CurrentLevel, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Closers, EndingInPlay,
@@ -258,8 +259,9 @@ INSTANTIATE_TEST_SUITE_P(Closers, EndingInPlay,
 // would: the extra levels open, the records are saved, and the game ends.
 TEST_F(HeadlessGame, ACloseRequestDuringTheEndingFinishesItSavesAndExits) {
     StartGame();
-    for (int level = 2; level <= kRegularLevels; ++level) State().RecordTable[level].ClearCount = 1;
-    const auto presses = SearchPresses(State(), ClearsBoard, 12);
+    for (int level = 2; level <= kRegularLevels; ++level)
+        Player().RecordTable[level].ClearCount = 1;
+    const auto presses = SearchPresses(Snapshot(), ClearsBoard, 12);
     ASSERT_TRUE(presses);
     int requests = 0;
     backend.onIdle = [&] {
@@ -275,7 +277,7 @@ TEST_F(HeadlessGame, ACloseRequestDuringTheEndingFinishesItSavesAndExits) {
     EXPECT_EQ(Main().EndingScreen(), nullptr);
     EXPECT_FALSE(Main().IsOpen());
     EXPECT_EQ(GameProgram().Run(), 0);
-    EXPECT_EQ(State().BonusLevelCount, kBonusLevels);
+    EXPECT_EQ(Player().BonusLevelCount, kBonusLevels);
     EXPECT_EQ(FileLines(RecordsFile()).size(), 999u);
 }
 
@@ -321,30 +323,32 @@ TEST_F(HeadlessGame, SkippedLinesAreKeptInABackupBeforeTheFirstSave) {
 TEST_F(HeadlessGame, AQuickSecondPressOnTheSameCellIsAMoveToo) {
     StartGame();
     std::optional<Cell> twice;
-    for (int row = 0; row <= State().MaxRow && !twice; ++row) {
-        for (int column = 0; column <= State().MaxColumn && !twice; ++column) {
+    for (int row = 0; row <= State().size.MaxRow && !twice; ++row) {
+        for (int column = 0; column <= State().size.MaxColumn && !twice; ++column) {
             const Cell cell{column, row};
-            const GameState once = AfterPresses(State(), {cell});
-            if (once.Score > 0 && AfterPresses(State(), {cell, cell}).Score > once.Score)
+            const GameSnapshot once = AfterPresses(Snapshot(), {cell});
+            if (once.game.position.Score > 0 &&
+                AfterPresses(Snapshot(), {cell, cell}).game.position.Score >
+                    once.game.position.Score)
                 twice = cell;
         }
     }
     ASSERT_TRUE(twice) << "level 1 has no cell that breaks twice";
-    const GameState expected = AfterPresses(State(), {*twice, *twice});
+    const GameSnapshot expected = AfterPresses(Snapshot(), {*twice, *twice});
     const std::int64_t before = system.Milliseconds();
     PressCell(*twice);
     PressCell(*twice);
     ASSERT_LT(system.Milliseconds() - before, 500) << "the presses must come as a double-click";
-    EXPECT_EQ(State().Board, expected.Board);
-    EXPECT_EQ(State().Score, expected.Score);
+    EXPECT_EQ(State().position.Board, expected.game.position.Board);
+    EXPECT_EQ(State().position.Score, expected.game.position.Score);
 }
 
 TEST_F(HeadlessGame, APressMadeDuringTheCelebrationActsOnTheNextLevel) {
     StartGame();
-    const auto presses = SearchPresses(State(), ClearsBoard, 12);
+    const auto presses = SearchPresses(Snapshot(), ClearsBoard, 12);
     ASSERT_TRUE(presses);
-    GameState next = AfterPresses(State(), *presses);
-    ASSERT_EQ(next.CurrentLevel, 2);
+    GameSnapshot next = AfterPresses(Snapshot(), *presses);
+    ASSERT_EQ(next.progress.CurrentLevel, 2);
     const auto firstMove = SearchPresses(
         next, [](const PressOutcome& o) { return o.broken > 0; }, 1);
     ASSERT_TRUE(firstMove);
@@ -357,27 +361,27 @@ TEST_F(HeadlessGame, APressMadeDuringTheCelebrationActsOnTheNextLevel) {
     Pause();
     const Point clearing = WindowPixel(presses->back());
     backend.ClickAt(Main(), clearing.x, clearing.y);
-    const Point following = BoardPixel(next, firstMove->front());
+    const Point following = BoardPixel(next.game.screen, firstMove->front());
     backend.ClickAt(Main(), kBoardX + following.x, kBoardY + following.y);
     system.Pump();
 
-    EXPECT_EQ(State().CurrentLevel, 2);
-    EXPECT_GT(State().Score, 0);
-    EXPECT_EQ(State().RecordTable[2].PlayCount, 1);
+    EXPECT_EQ(Player().CurrentLevel, 2);
+    EXPECT_GT(State().position.Score, 0);
+    EXPECT_EQ(Player().RecordTable[2].PlayCount, 1);
 }
 
 TEST_F(HeadlessGame, ClearingTheLastLevelMovesOnToLevel1) {
     StartGame();
     PressMenuButton(frmMain::kPrevious);
-    ASSERT_EQ(State().CurrentLevel, 500);
-    const auto presses = SearchPresses(State(), ClearsBoard, 40);
+    ASSERT_EQ(Player().CurrentLevel, 500);
+    const auto presses = SearchPresses(Snapshot(), ClearsBoard, 40);
     ASSERT_TRUE(presses) << "no clearing sequence for level 500 found";
     for (const Cell cell : *presses) {
         Pause();
         PressCell(cell);
     }
-    EXPECT_EQ(State().RecordTable[500].ClearCount, 1);
-    EXPECT_EQ(State().CurrentLevel, 1);
+    EXPECT_EQ(Player().RecordTable[500].ClearCount, 1);
+    EXPECT_EQ(Player().CurrentLevel, 1);
 }
 
 TEST_F(HeadlessGame, TheTitleStripDragsTheWindowButItsButtonsDoNot) {

@@ -37,8 +37,8 @@ class Moves : public HeadlessGame {
     }
 
     Surface ScreenCell(Cell cell) {
-        return Crop(Main().Screen(), kBoardX + CellX(State(), cell.column),
-                    kBoardY + CellY(cell.row), kCellWidth, kCellHeight);
+        return Crop(Main().Screen(), kBoardX + State().screen.CellX(cell.column),
+                    kBoardY + BoardScreen::CellY(cell.row), kCellWidth, kCellHeight);
     }
 
     // The eleven frames of a strip in order in consecutive presents; returns where they start.
@@ -61,21 +61,22 @@ class Moves : public HeadlessGame {
 };
 
 TEST_F(Moves, TheTwo3sOfLevel1BreakInElevenPacedFramesAndTheColumnsFall) {
-    GameState expected = State();
-    ASSERT_EQ(ApplyPress(expected, 240, 504).broken, 2) << "board pixel (240, 504) is a 3";
+    GameSnapshot expected = Snapshot();
+    ASSERT_EQ(ApplyPress(expected.game, expected.progress, 240, 504).broken, 2)
+        << "board pixel (240, 504) is a 3";
     const Surface scoreBarBefore = Main().PicScore.Image();
     const auto& shots = WatchCells({1, 10}, {2, 10});
 
     ClickAt(256, 552);
 
-    EXPECT_EQ(State().Board, expected.Board);
-    EXPECT_EQ(State().Board.At(6, 1), 0) << "column 1 fell by one row";
-    EXPECT_EQ(State().Board.At(6, 2), 0) << "column 2 fell by one row";
-    EXPECT_EQ(State().Board.At(10, 1), 3);
-    EXPECT_EQ(State().Board.At(10, 2), 2);
-    EXPECT_EQ(State().Score, 3);
-    EXPECT_EQ(State().BlocksLeft, 18);
-    EXPECT_FALSE(State().BoardLocked);
+    EXPECT_EQ(State().position.Board, expected.game.position.Board);
+    EXPECT_EQ(State().position.Board.At(6, 1), 0) << "column 1 fell by one row";
+    EXPECT_EQ(State().position.Board.At(6, 2), 0) << "column 2 fell by one row";
+    EXPECT_EQ(State().position.Board.At(10, 1), 3);
+    EXPECT_EQ(State().position.Board.At(10, 2), 2);
+    EXPECT_EQ(State().position.Score, 3);
+    EXPECT_EQ(State().position.BlocksLeft, 18);
+    EXPECT_FALSE(State().screen.BoardLocked);
 
     // The frames of each break reach the screen one after another, the left 3 first, 10 ms apart.
     const Surface& strip = Strip(3);
@@ -100,7 +101,7 @@ TEST_F(Moves, TheTwo3sOfLevel1BreakInElevenPacedFramesAndTheColumnsFall) {
 
     // The score bar shows the new score and blocks left.
     Surface bar(800, 48);
-    DrawScoreBar(bar, referenceFont, State());
+    DrawScoreBar(bar, referenceFont, Player(), State().position);
     EXPECT_FALSE(SameArea(scoreBarBefore, 0, 0, bar, 0, 0, 800, 48));
     EXPECT_TRUE(SameArea(Main().PicScore.Image(), 0, 0, bar, 0, 0, 800, 48));
     EXPECT_TRUE(SameArea(Main().Screen(), 0, 24, bar, 0, 0, 800, 48));
@@ -117,7 +118,7 @@ TEST_F(Moves, TheTwo3sOfLevel1BreakInElevenPacedFramesAndTheColumnsFall) {
     EXPECT_TRUE(std::equal(chuo.begin(), chuo.end(), backend.PlayedWaves()[0]->begin(),
                            backend.PlayedWaves()[0]->end()));
 
-    const LevelRecord& record = State().RecordTable[1];
+    const LevelRecord& record = Player().RecordTable[1];
     EXPECT_EQ(record.PlayCount, 1);
     EXPECT_EQ(record.ClearCount, 0);
     EXPECT_EQ(record.BestScore, 3);
@@ -129,60 +130,60 @@ TEST_F(Moves, EachMoveAfterAPauseSoundsAgain) {
     PressCell({1, 10});
     Pause();
     PressCell({0, 10});  // the two 4s of the bottom row
-    EXPECT_EQ(State().Score, 6);
+    EXPECT_EQ(State().position.Score, 6);
     EXPECT_EQ(backend.PlayedWaves().size(), 2u);
-    EXPECT_EQ(State().RecordTable[1].PlayCount, 1) << "one attempt";
+    EXPECT_EQ(Player().RecordTable[1].PlayCount, 1) << "one attempt";
 }
 
 TEST_F(Moves, ALostPositionMarksExactlyTheDoomedCellsAndStampsStuck) {
-    const auto presses = SearchPresses(State(), LeavesLostPosition, 8);
+    const auto presses = SearchPresses(Snapshot(), LeavesLostPosition, 8);
     ASSERT_TRUE(presses) << "level 1 has no lost position within 8 presses";
-    const GameState lost = AfterPresses(State(), *presses);
-    const Judgement judgement = JudgeBoard(lost);
+    const GameSnapshot lost = AfterPresses(Snapshot(), *presses);
+    const Judgement judgement = JudgeBoard(lost.game.position, lost.game.size);
     ASSERT_TRUE(judgement.Lost());
 
     for (const Cell cell : *presses) {
         Pause();
         PressCell(cell);
     }
-    ASSERT_EQ(State().Board, lost.Board);
-    EXPECT_TRUE(State().BoardLocked);
+    ASSERT_EQ(State().position.Board, lost.game.position.Board);
+    EXPECT_TRUE(State().screen.BoardLocked);
 
     Surface expected = BoardPicture(State());
     for (const Cell cell : judgement.DoomedCells) {
-        const int value = State().Board.At(cell.row, cell.column);
+        const int value = State().position.Board.At(cell.row, cell.column);
         // Otherwise the mark could not be told from the normal look.
         ASSERT_FALSE(SameArea(Strip(value), 0, 0, SheetCell(value, kNormalRow), 0, 0, kCellWidth,
                               kCellHeight));
-        BitBlt(expected, CellX(State(), cell.column), CellY(cell.row), kCellWidth, kCellHeight,
-               Strip(value), 0, 0);
+        BitBlt(expected, State().screen.CellX(cell.column), BoardScreen::CellY(cell.row),
+               kCellWidth, kCellHeight, Strip(value), 0, 0);
     }
     referenceFont.FontWrite(expected, u"Ⅱ手づまり", 208, 152, 2.0f, 2.0f, 96);
     EXPECT_TRUE(SameArea(Main().PicMain.Image(), 0, 0, expected, 0, 0, 768, 528));
     EXPECT_TRUE(SameArea(Main().Screen(), kBoardX, kScoreBarBottom, expected, 0, 24, 768, 504));
 
     // The locked board takes neither presses nor hover.
-    const GameState locked = State();
+    const GameSnapshot locked = Snapshot();
     const Cell move = judgement.DoomedCells.front();
     PressCell(move);
     PointAtCell(move);
-    EXPECT_EQ(State().Board, locked.Board);
-    EXPECT_EQ(State().Score, locked.Score);
+    EXPECT_EQ(State().position.Board, locked.game.position.Board);
+    EXPECT_EQ(State().position.Score, locked.game.position.Score);
     EXPECT_TRUE(SameArea(Main().PicMain.Image(), 0, 0, expected, 0, 0, 768, 528));
 
     // Restarting is the way out: the same level, unlocked, with no score.
     PressMenuButton(frmMain::kRestart);
-    EXPECT_FALSE(State().BoardLocked);
-    EXPECT_EQ(State().Score, 0);
-    EXPECT_EQ(State().BlocksLeft, 20);
+    EXPECT_FALSE(State().screen.BoardLocked);
+    EXPECT_EQ(State().position.Score, 0);
+    EXPECT_EQ(State().position.BlocksLeft, 20);
     EXPECT_TRUE(SameArea(Main().PicMain.Image(), 0, 0, BoardPicture(State()), 0, 0, 768, 528));
 }
 
 TEST_F(Moves, AClearedLevelShowsTheThreeWordsAndTheNextLevelFollows) {
-    const auto presses = SearchPresses(State(), ClearsBoard, 12);
+    const auto presses = SearchPresses(Snapshot(), ClearsBoard, 12);
     ASSERT_TRUE(presses) << "no clearing sequence for level 1 within 12 presses";
     // Nothing draws from the generator during play, so the words follow from the level's seed.
-    RandomGenerator random = State().Random;
+    RandomGenerator random = State().services.Random;
     const CheerWordChoice words = PickCheerWords(random);
 
     // The celebration is on the screen during the two-second wait, before the next level.
@@ -191,10 +192,11 @@ TEST_F(Moves, AClearedLevelShowsTheThreeWordsAndTheNextLevelFollows) {
     std::optional<std::int64_t> nextLevelAt;
     backend.onPresent = [&](Window& window, const Rect&) {
         if (&window != &Main()) return;
-        if (State().CurrentLevel == 1 && State().BlocksLeft == 0 && State().BoardLocked) {
+        if (Player().CurrentLevel == 1 && State().position.BlocksLeft == 0 &&
+            State().screen.BoardLocked) {
             celebration = Main().Screen();
             celebratedAt = backend.Virtual().Now();
-        } else if (State().CurrentLevel == 2 && !nextLevelAt) {
+        } else if (Player().CurrentLevel == 2 && !nextLevelAt) {
             nextLevelAt = backend.Virtual().Now();
         }
     };
@@ -204,11 +206,11 @@ TEST_F(Moves, AClearedLevelShowsTheThreeWordsAndTheNextLevelFollows) {
     }
 
     ASSERT_TRUE(celebration);
-    GameState cleared = State();
-    cleared.CurrentLevel = 1;
-    cleared.BlockSet = 0;
-    cleared.BoardLeft = 144;
-    cleared.Board.Clear();
+    // Level 1 emptied: its sheet and its columns' place.
+    Game cleared = State();
+    cleared.position.BlockSet = 0;
+    cleared.screen.BoardLeft = 144;
+    cleared.position.Board.Clear();
     Surface expected = BoardPicture(cleared);
     WriteCheerWords(expected, referenceFont, words);
     EXPECT_TRUE(SameArea(*celebration, kBoardX, kScoreBarBottom, expected, 0, 24, 768, 504));
@@ -219,12 +221,12 @@ TEST_F(Moves, AClearedLevelShowsTheThreeWordsAndTheNextLevelFollows) {
     EXPECT_GE(*nextLevelAt - celebratedAt, backend.Virtual().Frequency() * 5 / 2)
         << "two seconds of praise and half a second more";
 
-    EXPECT_EQ(State().CurrentLevel, 2);
-    EXPECT_FALSE(State().BoardLocked);
-    EXPECT_EQ(State().Score, 0);
-    EXPECT_EQ(State().RecordTable[1].ClearCount, 1);
-    EXPECT_EQ(State().RecordTable[1].PlayCount, 1);
-    EXPECT_EQ(State().BonusLevelCount, 0) << "no ending with 499 levels still uncleared";
+    EXPECT_EQ(Player().CurrentLevel, 2);
+    EXPECT_FALSE(State().screen.BoardLocked);
+    EXPECT_EQ(State().position.Score, 0);
+    EXPECT_EQ(Player().RecordTable[1].ClearCount, 1);
+    EXPECT_EQ(Player().RecordTable[1].PlayCount, 1);
+    EXPECT_EQ(Player().BonusLevelCount, 0) << "no ending with 499 levels still uncleared";
     EXPECT_TRUE(SameArea(Main().PicMain.Image(), 0, 0, BoardPicture(State()), 0, 0, 768, 528));
 }
 

@@ -39,8 +39,9 @@ Surface Crop(const Surface& source, int x, int y, int w, int h) {
     return part;
 }
 
-Point BoardPixel(const GameState& state, Cell cell) {
-    return {CellX(state, cell.column) + kCellWidth / 2, CellY(cell.row) + kCellHeight / 2};
+Point BoardPixel(const BoardScreen& screen, Cell cell) {
+    return {screen.CellX(cell.column) + kCellWidth / 2,
+            BoardScreen::CellY(cell.row) + kCellHeight / 2};
 }
 
 HeadlessGame::HeadlessGame() : recordsFile_(scratch_.Path() / kRecordsFileName) {
@@ -94,11 +95,11 @@ void HeadlessGame::Pause(int ms) {
 }
 
 const Surface& HeadlessGame::Sheet() {
-    return referencePictures.PicBlock(State().BlockSet);
+    return referencePictures.PicBlock(State().position.BlockSet);
 }
 
 const Surface& HeadlessGame::Strip(int value) {
-    referencePictures.myMakeFade(State().BlockSet);
+    referencePictures.myMakeFade(State().position.BlockSet);
     return referencePictures.PicFade(value);
 }
 
@@ -106,20 +107,20 @@ Surface HeadlessGame::SheetCell(int value, int row) {
     return Crop(Sheet(), kCellWidth * value, kCellHeight * row, kCellWidth, kCellHeight);
 }
 
-Surface HeadlessGame::BoardPicture(const GameState& state) {
+Surface HeadlessGame::BoardPicture(const Game& game) {
     Surface board(768, 528);
-    for (int column = 0; column <= state.MaxColumn; ++column) {
-        for (int row = 0; row <= state.MaxRow; ++row) {
-            BitBlt(board, state.BoardLeft + kCellWidth * column, kCellHeight * row, kCellWidth,
-                   kCellHeight, referencePictures.PicBlock(state.BlockSet),
-                   kCellWidth * state.Board.At(row, column), 0);
+    for (int column = 0; column <= game.size.MaxColumn; ++column) {
+        for (int row = 0; row <= game.size.MaxRow; ++row) {
+            BitBlt(board, game.screen.BoardLeft + kCellWidth * column, kCellHeight * row,
+                   kCellWidth, kCellHeight, referencePictures.PicBlock(game.position.BlockSet),
+                   kCellWidth * game.position.Board.At(row, column), 0);
         }
     }
     return board;
 }
 
 Point HeadlessGame::WindowPixel(Cell cell) {
-    const Point board = BoardPixel(State(), cell);
+    const Point board = BoardPixel(State().screen, cell);
     return {kBoardX + board.x, kBoardY + board.y};
 }
 

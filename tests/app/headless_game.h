@@ -18,6 +18,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/raster/surface.h"
 #include "platform/window_system.h"
+#include "records/progress.h"
 #include "support/scratch_folder.h"
 #include "text/uc_font.h"
 
@@ -37,7 +38,14 @@ inline constexpr int kBoardY = 48;
 inline constexpr int kScoreBarBottom = 72;
 
 // Board-surface pixel inside a cell, for the pure rules (ApplyPress).
-Point BoardPixel(const GameState& state, Cell cell);
+Point BoardPixel(const BoardScreen& screen, Cell cell);
+
+// A copy of a game with the player's progress, for the pure rules and for comparing before and
+// after.
+struct GameSnapshot {
+    Game game;
+    bm::Progress progress;
+};
 
 // The real start-up and main window on the headless backend, with a pinned local time and the
 // records file in a scratch folder. Reference pictures (the block sheets, the break strips and
@@ -54,7 +62,9 @@ class HeadlessGame : public ::testing::Test {
     void StartGame();
 
     frmMain& Main() { return program_->MainWindow(); }
-    GameState& State() { return program_->State(); }
+    Game& State() { return program_->State(); }
+    Progress& Player() { return program_->Player(); }
+    GameSnapshot Snapshot() { return {State(), Player()}; }
     Program& GameProgram() { return *program_; }
     const std::filesystem::path& RecordsFile() const { return recordsFile_; }
 
@@ -74,7 +84,7 @@ class HeadlessGame : public ::testing::Test {
     // The sheet cell of `value` in sheet row `row`.
     Surface SheetCell(int value, int row);
     // What the board surface shows of a position in its normal look, built cell by cell.
-    Surface BoardPicture(const GameState& state);
+    Surface BoardPicture(const Game& game);
 
     // Main-window pixel inside a cell of the current level.
     Point WindowPixel(Cell cell);

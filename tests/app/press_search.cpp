@@ -6,29 +6,30 @@ namespace bm::testing_game {
 namespace {
 
 // One cell per distinct move: the leftmost block of each value that stands twice in its row.
-std::vector<Cell> DistinctMoves(const GameState& state) {
+std::vector<Cell> DistinctMoves(const Game& game) {
     std::vector<Cell> moves;
-    for (int row = 0; row <= state.MaxRow; ++row) {
-        for (int column = 0; column <= state.MaxColumn; ++column) {
-            const int value = state.Board.At(row, column);
+    for (int row = 0; row <= game.size.MaxRow; ++row) {
+        for (int column = 0; column <= game.size.MaxColumn; ++column) {
+            const int value = game.position.Board.At(row, column);
             if (value < 1) continue;
-            const std::vector<int> equal = EqualBlocksInRow(state, {column, row});
+            const std::vector<int> equal =
+                EqualBlocksInRow(game.position.Board, game.size, {column, row});
             if (equal.size() >= 2 && equal.front() == column) moves.push_back({column, row});
         }
     }
     return moves;
 }
 
-PressOutcome Press(GameState& state, Cell cell) {
-    const Point at = BoardPixel(state, cell);
-    return ApplyPress(state, at.x, at.y);
+PressOutcome Press(GameSnapshot& snapshot, Cell cell) {
+    const Point at = BoardPixel(snapshot.game.screen, cell);
+    return ApplyPress(snapshot.game, snapshot.progress, at.x, at.y);
 }
 
-bool Search(const GameState& state, const PressGoal& goal, int pressesLeft,
+bool Search(const GameSnapshot& state, const PressGoal& goal, int pressesLeft,
             std::vector<Cell>& path) {
     if (pressesLeft == 0) return false;
-    for (const Cell cell : DistinctMoves(state)) {
-        GameState next = state;
+    for (const Cell cell : DistinctMoves(state.game)) {
+        GameSnapshot next = state;
         const PressOutcome outcome = Press(next, cell);
         path.push_back(cell);
         if (goal(outcome)) return true;
@@ -41,7 +42,7 @@ bool Search(const GameState& state, const PressGoal& goal, int pressesLeft,
 
 }  // namespace
 
-std::optional<std::vector<Cell>> SearchPresses(const GameState& start, const PressGoal& goal,
+std::optional<std::vector<Cell>> SearchPresses(const GameSnapshot& start, const PressGoal& goal,
                                                int maxPresses) {
     std::vector<Cell> path;
     if (!Search(start, goal, maxPresses, path)) return std::nullopt;
@@ -56,8 +57,8 @@ bool ClearsBoard(const PressOutcome& outcome) {
     return outcome.cleared;
 }
 
-GameState AfterPresses(const GameState& start, const std::vector<Cell>& presses) {
-    GameState state = start;
+GameSnapshot AfterPresses(const GameSnapshot& start, const std::vector<Cell>& presses) {
+    GameSnapshot state = start;
     for (const Cell cell : presses) Press(state, cell);
     return state;
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/board.h"
-#include "game/game_state.h"
 #include "game/move.h"
+#include "headless_game.h"
 
 namespace bm::testing_game {
 
@@ -14,7 +14,7 @@ namespace bm::testing_game {
 // `goal`; the presses before it keep the board playable. Each distinct move of a position (a row
 // and a value standing at least twice in it) is tried once, depth first, up to `maxPresses`.
 using PressGoal = std::function<bool(const PressOutcome&)>;
-std::optional<std::vector<Cell>> SearchPresses(const GameState& start, const PressGoal& goal,
+std::optional<std::vector<Cell>> SearchPresses(const GameSnapshot& start, const PressGoal& goal,
                                                int maxPresses);
 
 // The usual goals: a press that leaves a lost position, and one that clears the board.
@@ -22,6 +22,6 @@ bool LeavesLostPosition(const PressOutcome& outcome);
 bool ClearsBoard(const PressOutcome& outcome);
 
 // The whole sequence applied to a copy of `start` with the pure rules.
-GameState AfterPresses(const GameState& start, const std::vector<Cell>& presses);
+GameSnapshot AfterPresses(const GameSnapshot& start, const std::vector<Cell>& presses);
 
 }  // namespace bm::testing_game

@@ -85,11 +85,11 @@ TEST_P(ScoreScreenRange, ListsTheHeadingAndEveryPlayableLevel) {
         for (int level = 1; level <= kRegularLevels; ++level) table[level].ClearCount = 1;
     }
     OpenWith(table, GetParam().bonusLevels);
-    ASSERT_EQ(State().BonusLevelCount, GetParam().bonusLevels);
+    ASSERT_EQ(Player().BonusLevelCount, GetParam().bonusLevels);
     ASSERT_EQ(List().lstCount, GetParam().lines);
     EXPECT_EQ(List().GetListALL(1), ScoreHeading());
     for (int level : {1, 7, 12, 30, 500, GetParam().lines - 1}) {
-        EXPECT_EQ(List().GetListALL(level + 1), ScoreLine(level, State().RecordTable[level]))
+        EXPECT_EQ(List().GetListALL(level + 1), ScoreLine(level, Player().RecordTable[level]))
             << level;
     }
     EXPECT_EQ(List().lstIndex, 1) << "a fresh screen frames the heading";
@@ -129,14 +129,14 @@ TEST_F(ScoreScreen, ASecondPressBringsTheOpenScreenForwardAndRebuildsIt) {
     OpenWith(SomeRecords());
     frmScore* first = &Score();
     Scroll(40, 3);
-    State().RecordTable[40].PlayCount = 9;
+    Player().RecordTable[40].PlayCount = 9;
     Main().BringToFront();
     ASSERT_EQ(system.OpenWindows().back(), &Main());
     PressMenuButton(frmMain::kRecords);
     EXPECT_EQ(&Score(), first) << "never a second records window";
     EXPECT_EQ(system.OpenWindows().size(), 2u);
     EXPECT_EQ(system.OpenWindows().back(), first) << "brought to the front";
-    EXPECT_EQ(List().GetListALL(41), ScoreLine(40, State().RecordTable[40]));
+    EXPECT_EQ(List().GetListALL(41), ScoreLine(40, Player().RecordTable[40]));
     EXPECT_EQ(List().StartLine(), 37) << "the rebuild keeps the scroll position";
 }
 
@@ -145,11 +145,11 @@ TEST_F(ScoreScreen, DoubleClickPlaysTheLevelAndTheScreenStaysOpen) {
     Scroll(251, 6);
     DoubleClickScore(RowPixel(6));
 
-    EXPECT_EQ(State().CurrentLevel, 250);
-    GameState reference;
-    reference.CurrentLevel = 250;
-    BuildLevel(reference);
-    EXPECT_EQ(State().Board, reference.Board);
+    EXPECT_EQ(Player().CurrentLevel, 250);
+    GameSnapshot reference;
+    reference.progress.CurrentLevel = 250;
+    BuildLevel(reference.game, reference.progress);
+    EXPECT_EQ(State().position.Board, reference.game.position.Board);
     EXPECT_TRUE(SameArea(Main().Screen(), kBoardX, kScoreBarBottom, BoardPicture(State()), 0,
                          kScoreBarBottom - kBoardY, 768, 528 - (kScoreBarBottom - kBoardY)))
         << "the main window shows level 250";
@@ -159,11 +159,11 @@ TEST_F(ScoreScreen, DoubleClickPlaysTheLevelAndTheScreenStaysOpen) {
 
 TEST_F(ScoreScreen, DoubleClickOnTheHeadingPlaysNothing) {
     OpenWith({});
-    const Board before = State().Board;
+    const Board before = State().position.Board;
     DoubleClickScore(RowPixel(0));
     EXPECT_EQ(List().lstIndex, 1);
-    EXPECT_EQ(State().CurrentLevel, 1);
-    EXPECT_EQ(State().Board, before);
+    EXPECT_EQ(Player().CurrentLevel, 1);
+    EXPECT_EQ(State().position.Board, before);
 }
 
 TEST_F(ScoreScreen, DeleteAnsweredYesResetsOnlyTheClearCount) {
@@ -171,7 +171,7 @@ TEST_F(ScoreScreen, DeleteAnsweredYesResetsOnlyTheClearCount) {
     Scroll(13, 4);
     ClickScore(RowPixel(4));
     ASSERT_EQ(List().lstIndex, 13);
-    const LevelRecord before = State().RecordTable[12];
+    const LevelRecord before = Player().RecordTable[12];
     backend.answers.push_back(true);
     PressScoreKey(key::kDelete);
 
@@ -181,34 +181,35 @@ TEST_F(ScoreScreen, DeleteAnsweredYesResetsOnlyTheClearCount) {
     EXPECT_EQ(backend.questions[0].icon, MessageIcon::Information);
     LevelRecord expected = before;
     expected.ClearCount = 0;
-    EXPECT_EQ(State().RecordTable[12], expected);
-    EXPECT_EQ(State().CurrentLevel, 12);
-    GameState reference;
-    reference.CurrentLevel = 12;
-    BuildLevel(reference);
-    EXPECT_EQ(State().Board, reference.Board) << "the main window plays the level now";
+    EXPECT_EQ(Player().RecordTable[12], expected);
+    EXPECT_EQ(Player().CurrentLevel, 12);
+    GameSnapshot reference;
+    reference.progress.CurrentLevel = 12;
+    BuildLevel(reference.game, reference.progress);
+    EXPECT_EQ(State().position.Board, reference.game.position.Board)
+        << "the main window plays the level now";
     EXPECT_EQ(List().GetListALL(13), ScoreLine(12, expected));
     EXPECT_EQ(List().lstIndex, 13) << "the frame stays on level 12";
     EXPECT_EQ(List().StartLine(), 9) << "the view stays where it was";
     PressScoreKey(key::kDown);
     EXPECT_EQ(List().StartLine(), 10) << "and scrolls on from there";
     EXPECT_EQ(List().lstIndex, 14);
-    EXPECT_EQ(State().RecordTable[7], SomeRecords()[7]);
+    EXPECT_EQ(Player().RecordTable[7], SomeRecords()[7]);
 }
 
 TEST_F(ScoreScreen, DeleteOnTheLevelInPlayKeepsItsBoard) {
     StartGame();
     PressCell({1, 10});  // the two 3s of level 1's bottom row
-    const GameState before = State();
-    ASSERT_GT(before.Score, 0);
-    State().RecordTable[1].ClearCount = 4;
+    const GameSnapshot before = Snapshot();
+    ASSERT_GT(before.game.position.Score, 0);
+    Player().RecordTable[1].ClearCount = 4;
     PressMenuButton(frmMain::kRecords);
     ClickScore(RowPixel(1));
     backend.answers.push_back(true);
     PressScoreKey(key::kDelete);
-    EXPECT_EQ(State().RecordTable[1].ClearCount, 0);
-    EXPECT_EQ(State().Board, before.Board);
-    EXPECT_EQ(State().Score, before.Score);
+    EXPECT_EQ(Player().RecordTable[1].ClearCount, 0);
+    EXPECT_EQ(State().position.Board, before.game.position.Board);
+    EXPECT_EQ(State().position.Score, before.game.position.Score);
 }
 
 // A level chosen on the screen is a change of level: the records are saved, as after the menu's
@@ -223,7 +224,7 @@ class ScoreChoice : public ScoreScreen, public testing::WithParamInterface<Choic
 TEST_P(ScoreChoice, SavesTheRecordsWhenItChangesTheLevel) {
     StartGame();
     PressCell({1, 10});  // the two 3s of level 1's bottom row
-    State().RecordTable[12].ClearCount = 2;
+    Player().RecordTable[12].ClearCount = 2;
     ASSERT_FALSE(std::filesystem::exists(RecordsFile())) << "a move alone does not save";
     PressMenuButton(frmMain::kRecords);
     Scroll(13, 4);
@@ -234,12 +235,12 @@ TEST_P(ScoreChoice, SavesTheRecordsWhenItChangesTheLevel) {
         backend.answers.push_back(true);
         PressScoreKey(key::kDelete);
     }
-    ASSERT_EQ(State().CurrentLevel, 12);
+    ASSERT_EQ(Player().CurrentLevel, 12);
 
     RecordTable saved;
     PosixFileOps files;
     LoadRecords(RecordsFile(), saved, files);
-    EXPECT_EQ(saved[1], State().RecordTable[1]) << "the move on level 1 was saved";
+    EXPECT_EQ(saved[1], Player().RecordTable[1]) << "the move on level 1 was saved";
     EXPECT_EQ(saved[1].PlayCount, 1);
     EXPECT_EQ(saved[12].ClearCount, GetParam().doubleClick ? 2 : 0);
 }
@@ -260,8 +261,8 @@ TEST_F(ScoreScreen, DeleteAnsweredNoOrOnTheHeadingChangesNothing) {
     PressScoreKey(key::kDelete);
 
     EXPECT_EQ(backend.questions.size(), 2u) << "the heading is asked about all the same";
-    EXPECT_EQ(State().RecordTable, SomeRecords());
-    EXPECT_EQ(State().CurrentLevel, 1);
+    EXPECT_EQ(Player().RecordTable, SomeRecords());
+    EXPECT_EQ(Player().CurrentLevel, 1);
 }
 
 TEST_F(ScoreScreen, AResetBelowLevel501KeepsTheBonusLevelsForTheRun) {
@@ -271,8 +272,8 @@ TEST_F(ScoreScreen, AResetBelowLevel501KeepsTheBonusLevelsForTheRun) {
     ClickScore(RowPixel(2));  // level 2
     backend.answers.push_back(true);
     PressScoreKey(key::kDelete);
-    EXPECT_EQ(State().RecordTable[2].ClearCount, 0);
-    EXPECT_EQ(State().BonusLevelCount, kBonusLevels);
+    EXPECT_EQ(Player().RecordTable[2].ClearCount, 0);
+    EXPECT_EQ(Player().BonusLevelCount, kBonusLevels);
     EXPECT_EQ(List().lstCount, 1000);
 }
 

@@ -58,30 +58,32 @@ TEST(Catalogue, EveryLevelBuildsAsListed) {
     for (const CatalogueLevel& expected : kCatalogue) {
         SCOPED_TRACE(expected.level);
         EXPECT_EQ(static_cast<int>(LevelLayout(expected.level).size()), expected.columns);
-        GameState state;
-        state.CurrentLevel = expected.level;
-        BuildLevel(state);
-        EXPECT_EQ(state.BlocksLeft, expected.blocks);
-        EXPECT_EQ(state.Board.CountBlocks(), expected.blocks);
-        EXPECT_EQ(TallestColumn(state.Board), expected.tallest);
-        EXPECT_EQ(state.BoardLeft, expected.boardLeft);
-        EXPECT_EQ(state.BlockSet, expected.level % 5 == 0 ? 1 : 0);
+        Game game;
+        Progress progress;
+        progress.CurrentLevel = expected.level;
+        BuildLevel(game, progress);
+        EXPECT_EQ(game.position.BlocksLeft, expected.blocks);
+        EXPECT_EQ(game.position.Board.CountBlocks(), expected.blocks);
+        EXPECT_EQ(TallestColumn(game.position.Board), expected.tallest);
+        EXPECT_EQ(game.screen.BoardLeft, expected.boardLeft);
+        EXPECT_EQ(game.position.BlockSet, expected.level % 5 == 0 ? 1 : 0);
         EXPECT_EQ(
-            RowsOf(state.Board, 1, kBoardColumns).front(),
+            RowsOf(game.position.Board, 1, kBoardColumns).front(),
             std::string(expected.bottom) + std::string(kBoardColumns - expected.columns, '.'));
     }
 }
 
 TEST(Catalogue, LevelOneLaysOutItsWholeTable) {
-    GameState state;
-    BuildLevel(state);
+    Game game;
+    Progress progress;
+    BuildLevel(game, progress);
     // Rows 0 to 5 are empty.
-    EXPECT_EQ(RowsOf(state.Board, kBoardRows, kBoardColumns),
+    EXPECT_EQ(RowsOf(game.position.Board, kBoardRows, kBoardColumns),
               RowsOf(BoardFromRows({".13.....", ".2421...", ".5553...", "13244...", "43324..."}),
                      kBoardRows, kBoardColumns));
-    EXPECT_EQ(state.BlocksLeft, 20);
-    EXPECT_EQ(state.BoardLeft, 144);
-    EXPECT_EQ(state.BlockSet, 0);
+    EXPECT_EQ(game.position.BlocksLeft, 20);
+    EXPECT_EQ(game.screen.BoardLeft, 144);
+    EXPECT_EQ(game.position.BlockSet, 0);
 }
 
 TEST(Catalogue, OtherLevelsHaveTwoEmptyParts) {
@@ -115,57 +117,60 @@ TEST(LevelRange, WrapsAtBothEnds) {
         {.bonus = 499, .level = 501, .corrected = 501},
     };
     for (const RangeCase& c : cases) {
-        GameState state;
-        state.BonusLevelCount = c.bonus;
-        state.CurrentLevel = c.level;
-        CorrectLevelRange(state);
-        EXPECT_EQ(state.CurrentLevel, c.corrected) << c.bonus << " " << c.level;
+        Progress progress;
+        progress.BonusLevelCount = c.bonus;
+        progress.CurrentLevel = c.level;
+        CorrectLevelRange(progress);
+        EXPECT_EQ(progress.CurrentLevel, c.corrected) << c.bonus << " " << c.level;
     }
 }
 
 TEST(MakeMap, BuildsTheCorrectedLevelAndTakesItsSheet) {
-    GameState state;
-    state.CurrentLevel = 501;  // closed: wraps to 1
-    MakeMap(state);
-    EXPECT_EQ(state.CurrentLevel, 1);
-    EXPECT_EQ(state.BlocksLeft, 20);
+    Game game;
+    Progress progress;
+    progress.CurrentLevel = 501;  // closed: wraps to 1
+    MakeMap(game, progress);
+    EXPECT_EQ(progress.CurrentLevel, 1);
+    EXPECT_EQ(game.position.BlocksLeft, 20);
 
-    state.BonusLevelCount = kBonusLevels;
-    state.CurrentLevel = 501;
-    MakeMap(state);
-    EXPECT_EQ(state.CurrentLevel, 501);
-    EXPECT_EQ(state.BlockSet, 2);
+    progress.BonusLevelCount = kBonusLevels;
+    progress.CurrentLevel = 501;
+    MakeMap(game, progress);
+    EXPECT_EQ(progress.CurrentLevel, 501);
+    EXPECT_EQ(game.position.BlockSet, 2);
 }
 
 TEST(MakeMap, CatalogueLevelKeepsTheGeneratedColumnCount) {
-    GameState state;
-    state.CurrentLevel = 999;
-    MakeMap(state);
-    state.CurrentLevel = 18;
-    MakeMap(state);
-    ASSERT_EQ(state.MaxColumn, 4);
-    state.CurrentLevel = 3;
-    MakeMap(state);
-    EXPECT_EQ(state.MaxColumn, 4);
-    EXPECT_EQ(state.BlocksLeft, 30);
-    EXPECT_EQ(state.Board.At(10, 4), 1);  // the fifth column still fits
+    Game game;
+    Progress progress;
+    progress.CurrentLevel = 999;
+    MakeMap(game, progress);
+    progress.CurrentLevel = 18;
+    MakeMap(game, progress);
+    ASSERT_EQ(game.size.MaxColumn, 4);
+    progress.CurrentLevel = 3;
+    MakeMap(game, progress);
+    EXPECT_EQ(game.size.MaxColumn, 4);
+    EXPECT_EQ(game.position.BlocksLeft, 30);
+    EXPECT_EQ(game.position.Board.At(10, 4), 1);  // the fifth column still fits
 }
 
 TEST(MakeMap, RestartPutsTheSameBlocksBackAndResetsTheAttempt) {
-    GameState state;
-    MakeMap(state);
-    const Board fresh = state.Board;
-    state.Board.Set(10, 0, 0);
-    state.Score = 12;
-    state.BlocksLeft = 3;
-    state.AttemptCounted = true;
-    state.BoardLocked = true;
-    MakeMap(state);
-    EXPECT_EQ(state.Board, fresh);
-    EXPECT_EQ(state.Score, 0);
-    EXPECT_EQ(state.BlocksLeft, 20);
-    EXPECT_FALSE(state.AttemptCounted);
-    EXPECT_FALSE(state.BoardLocked);
+    Game game;
+    Progress progress;
+    MakeMap(game, progress);
+    const Board fresh = game.position.Board;
+    game.position.Board.Set(10, 0, 0);
+    game.position.Score = 12;
+    game.position.BlocksLeft = 3;
+    game.position.AttemptCounted = true;
+    game.screen.BoardLocked = true;
+    MakeMap(game, progress);
+    EXPECT_EQ(game.position.Board, fresh);
+    EXPECT_EQ(game.position.Score, 0);
+    EXPECT_EQ(game.position.BlocksLeft, 20);
+    EXPECT_FALSE(game.position.AttemptCounted);
+    EXPECT_FALSE(game.screen.BoardLocked);
 }
 
 }  // namespace

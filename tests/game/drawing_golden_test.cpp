@@ -49,46 +49,59 @@ void PrintTo(const GoldenCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-// The score bar of `state`, as the main window shows it (800 x 48).
-GoldenCase ScoreBarCase(const char* name, const GameState& state) {
-    return {name, 800, 48,
-            [state](Surface& bar, Painters& p) { DrawScoreBar(bar, p.font, state); }};
+// The score bar of a level, as the main window shows it (800 x 48).
+GoldenCase ScoreBarCase(const char* name, const Progress& progress, const Position& position) {
+    return {name, 800, 48, [progress, position](Surface& bar, Painters& p) {
+                DrawScoreBar(bar, p.font, progress, position);
+            }};
 }
 
-GameState LevelOneBuilt() {
-    GameState state;
-    BuildLevel(state);
-    return state;
+struct Built {
+    Game game;
+    Progress progress;
+};
+
+Built LevelOneBuilt() {
+    Built built;
+    BuildLevel(built.game, built.progress);
+    return built;
 }
 
-GameState NumbersWiderThanTheirFields() {
-    GameState state;
-    state.BonusLevelCount = 499;
-    state.CurrentLevel = 999;
-    LevelRecord& record = state.RecordTable[999];
+Progress WideRecords() {
+    Progress progress;
+    progress.BonusLevelCount = 499;
+    progress.CurrentLevel = 999;
+    LevelRecord& record = progress.RecordTable[999];
     record.PlayCount = 1234;
     record.ClearCount = 7;
     record.BestScore = 12345;
-    state.BlocksLeft = 88;
-    state.Score = 1005;
-    return state;
+    return progress;
+}
+
+Position WidePosition() {
+    Position position;
+    position.BlocksLeft = 88;
+    position.Score = 1005;
+    return position;
 }
 
 // Columns 0 to 2 of the bottom row hold 4, 4 and 2; the lone 2 proves the position lost.
-GameState LostPosition() {
-    GameState state;
-    state.BoardLeft = 240;
-    state.Board.Set(10, 0, 4);
-    state.Board.Set(10, 1, 4);
-    state.Board.Set(10, 2, 2);
-    state.Board.Set(9, 1, 7);
-    state.Board.Set(9, 2, 7);
-    return state;
+Game LostPosition() {
+    Game game;
+    game.screen.BoardLeft = 240;
+    Board& board = game.position.Board;
+    board.Set(10, 0, 4);
+    board.Set(10, 1, 4);
+    board.Set(10, 2, 2);
+    board.Set(9, 1, 7);
+    board.Set(9, 2, 7);
+    return game;
 }
 
 const GoldenCase kCases[] = {
-    ScoreBarCase("score_bar_level1", LevelOneBuilt()),
-    ScoreBarCase("score_bar_wide_numbers", NumbersWiderThanTheirFields()),
+    ScoreBarCase("score_bar_level1", LevelOneBuilt().progress, LevelOneBuilt().game.position),
+    // Numbers wider than their fields are cut to their last three characters.
+    ScoreBarCase("score_bar_wide_numbers", WideRecords(), WidePosition()),
     // The shortest and the longest word, each centred on its own line.
     {"cheer_words", 768, 528,
      [](Surface& board, Painters& p) {
@@ -96,16 +109,19 @@ const GoldenCase kCases[] = {
      }},
     {"board_level1", 768, 528,
      [](Surface& board, Painters& p) {
-         const GameState state = LevelOneBuilt();
-         DrawBoard(board, state, p.pictures.PicBlock(state.BlockSet));
+         const Game game = LevelOneBuilt().game;
+         DrawBoard(board, game.position.Board, game.size, game.screen,
+                   p.pictures.PicBlock(game.position.BlockSet));
      }},
     // A lost position as the main window shows it: the proof marked, the stamp over it.
     {"board_stuck", 768, 528,
      [](Surface& board, Painters& p) {
-         const GameState state = LostPosition();
-         p.pictures.myMakeFade(state.BlockSet);
-         DrawBoard(board, state, p.pictures.PicBlock(state.BlockSet));
-         MarkDoomedCells(board, state, p.pictures, {{2, 10}});
+         const Game game = LostPosition();
+         const Board& cells = game.position.Board;
+         p.pictures.myMakeFade(game.position.BlockSet);
+         DrawBoard(board, cells, game.size, game.screen,
+                   p.pictures.PicBlock(game.position.BlockSet));
+         MarkDoomedCells(board, cells, game.screen, p.pictures, {{2, 10}});
          StampStuck(board, p.font);
      }},
 };

@@ -18,12 +18,13 @@ namespace {
 using test::BoardFromRows;
 using test::RowsOf;
 
-GameState BuiltLevel(int level) {
-    GameState state;
-    state.BonusLevelCount = kBonusLevels;
-    state.CurrentLevel = level;
-    BuildLevel(state);
-    return state;
+Game BuiltLevel(int level) {
+    Game game;
+    Progress progress;
+    progress.BonusLevelCount = kBonusLevels;
+    progress.CurrentLevel = level;
+    BuildLevel(game, progress);
+    return game;
 }
 
 int ExpectedMaxColumn(int level) {
@@ -50,15 +51,15 @@ TEST(Generator, EveryLevelKeepsTheBoardRules) {
     bool sawTen = false;
     for (int level = 18; level <= 999; ++level) {
         SCOPED_TRACE(level);
-        const GameState state = BuiltLevel(level);
-        ASSERT_EQ(state.MaxColumn, ExpectedMaxColumn(level));
-        ASSERT_EQ(state.BoardLeft, 384 - 48 * (state.MaxColumn + 1));
-        ASSERT_EQ(state.BlocksLeft, state.Board.CountBlocks());
+        const Game game = BuiltLevel(level);
+        ASSERT_EQ(game.size.MaxColumn, ExpectedMaxColumn(level));
+        ASSERT_EQ(game.screen.BoardLeft, 384 - 48 * (game.size.MaxColumn + 1));
+        ASSERT_EQ(game.position.BlocksLeft, game.position.Board.CountBlocks());
         for (int column = 0; column < kBoardColumns; ++column) {
-            ASSERT_FALSE(HasFloatingBlock(state.Board, column)) << "column " << column;
+            ASSERT_FALSE(HasFloatingBlock(game.position.Board, column)) << "column " << column;
             for (int row = 0; row < kBoardRows; ++row) {
-                const int value = state.Board.At(row, column);
-                if (column > state.MaxColumn) {
+                const int value = game.position.Board.At(row, column);
+                if (column > game.size.MaxColumn) {
                     ASSERT_EQ(value, 0);
                 }
                 ASSERT_GE(value, 0);
@@ -71,13 +72,15 @@ TEST(Generator, EveryLevelKeepsTheBoardRules) {
 }
 
 TEST(Generator, LevelIsTheSameAfterOtherLevels) {
-    const Board first = BuiltLevel(250).Board;
-    GameState state = BuiltLevel(777);
+    const Board first = BuiltLevel(250).position.Board;
+    Game game = BuiltLevel(777);
+    Progress progress;
+    progress.BonusLevelCount = kBonusLevels;
     for (const int level : {3, 18, 999, 250}) {
-        state.CurrentLevel = level;
-        BuildLevel(state);
+        progress.CurrentLevel = level;
+        BuildLevel(game, progress);
     }
-    EXPECT_EQ(RowsOf(state.Board, kBoardRows, kBoardColumns),
+    EXPECT_EQ(RowsOf(game.position.Board, kBoardRows, kBoardColumns),
               RowsOf(first, kBoardRows, kBoardColumns));
 }
 
@@ -86,10 +89,10 @@ TEST(Generator, LevelIsTheSameAfterOtherLevels) {
 const int kGoldenLevels[] = {18, 100, 101, 201, 301, 999};
 
 std::string DescribeLevel(int level) {
-    const GameState state = BuiltLevel(level);
+    const Game game = BuiltLevel(level);
     std::ostringstream text;
-    text << "level " << level << " blocks " << state.BlocksLeft << "\n";
-    for (const std::string& row : RowsOf(state.Board, kBoardRows, kBoardColumns))
+    text << "level " << level << " blocks " << game.position.BlocksLeft << "\n";
+    for (const std::string& row : RowsOf(game.position.Board, kBoardRows, kBoardColumns))
         text << row << "\n";
     return text.str();
 }

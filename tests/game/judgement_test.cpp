@@ -25,11 +25,11 @@ void PrintTo(const RuleCase& c, std::ostream* out) {
 class JudgeBoardTest : public testing::TestWithParam<RuleCase> {};
 
 TEST_P(JudgeBoardTest, FindsTheProvingBlocks) {
-    GameState state;
-    state.MaxColumn = 4;
-    state.Board = test::BoardFromRows(GetParam().rows);
-    state.BlocksLeft = state.Board.CountBlocks();
-    const Judgement judgement = JudgeBoard(state);
+    Game game;
+    game.size.MaxColumn = 4;
+    game.position.Board = test::BoardFromRows(GetParam().rows);
+    game.position.BlocksLeft = game.position.Board.CountBlocks();
+    const Judgement judgement = JudgeBoard(game.position, game.size);
     EXPECT_EQ(judgement.found, GetParam().found);
     EXPECT_EQ(judgement.DoomedCells, GetParam().doomed);
 }
@@ -57,31 +57,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
 
 TEST(JudgeBoard, LooksOnlyAtColumnsUpToMaxColumn) {
-    GameState state;
-    state.MaxColumn = 4;
-    state.Board = test::BoardFromRows({"11...2", ".....2"});
-    state.BlocksLeft = 4;
-    EXPECT_FALSE(JudgeBoard(state).Lost());  // the 2s beyond column 4 are not seen
-    state.MaxColumn = 6;
-    EXPECT_EQ(JudgeBoard(state).DoomedCells, (std::vector<Cell>{{5, 9}, {5, 10}}));
+    Game game;
+    game.size.MaxColumn = 4;
+    game.position.Board = test::BoardFromRows({"11...2", ".....2"});
+    game.position.BlocksLeft = 4;
+    EXPECT_FALSE(
+        JudgeBoard(game.position, game.size).Lost());  // the 2s beyond column 4 are not seen
+    game.size.MaxColumn = 6;
+    EXPECT_EQ(JudgeBoard(game.position, game.size).DoomedCells,
+              (std::vector<Cell>{{5, 9}, {5, 10}}));
 }
 
 TEST(JudgeBoard, NoMoveNeedsBlocksLeft) {
-    GameState state;
-    state.Board = test::BoardFromRows({"21", "12"});
-    state.BlocksLeft = 0;
-    EXPECT_FALSE(JudgeBoard(state).Lost());
+    Game game;
+    game.position.Board = test::BoardFromRows({"21", "12"});
+    game.position.BlocksLeft = 0;
+    EXPECT_FALSE(JudgeBoard(game.position, game.size).Lost());
 }
 
 TEST(JudgeAndLock, LocksOnlyALostBoard) {
-    GameState state;
-    state.Board = test::BoardFromRows({"11"});
-    state.BlocksLeft = 2;
-    EXPECT_FALSE(JudgeAndLock(state).Lost());
-    EXPECT_FALSE(state.BoardLocked);
-    state.Board = test::BoardFromRows({"1", "1"});
-    EXPECT_TRUE(JudgeAndLock(state).Lost());
-    EXPECT_TRUE(state.BoardLocked);
+    Game game;
+    game.position.Board = test::BoardFromRows({"11"});
+    game.position.BlocksLeft = 2;
+    EXPECT_FALSE(JudgeAndLock(game).Lost());
+    EXPECT_FALSE(game.screen.BoardLocked);
+    game.position.Board = test::BoardFromRows({"1", "1"});
+    EXPECT_TRUE(JudgeAndLock(game).Lost());
+    EXPECT_TRUE(game.screen.BoardLocked);
 }
 
 }  // namespace

@@ -27,12 +27,13 @@ std::u16string StampAt(int second) {
 class Level1 : public testing::Test {
   protected:
     void SetUp() override {
-        state.LocalNow = SteppingClock();
-        MakeMap(state);
+        game.services.LocalNow = SteppingClock();
+        MakeMap(game, progress);
     }
-    std::vector<std::string> LowerRows() const { return RowsOf(state.Board, 5, 5); }
+    std::vector<std::string> LowerRows() const { return RowsOf(game.position.Board, 5, 5); }
 
-    GameState state;
+    Game game;
+    Progress progress;
 };
 
 // Level 1, rows 6 to 10, columns 0 to 4 (board left edge at x = 144):
@@ -57,13 +58,13 @@ class Level1Press : public Level1, public testing::WithParamInterface<PressCase>
 
 TEST_P(Level1Press, ChangesScoreRecordsAndBoard) {
     const PressCase& c = GetParam();
-    state.BoardLocked = c.locked;
-    ApplyPress(state, c.x, c.y);
-    EXPECT_EQ(state.Score, c.score);
-    EXPECT_EQ(state.BlocksLeft, c.blocksLeft);
-    EXPECT_EQ(state.Board.CountBlocks(), c.blocksLeft);
-    EXPECT_EQ(state.RecordTable[1].PlayCount, c.playCount);
-    EXPECT_EQ(state.RecordTable[1].BestScore, c.score);
+    game.screen.BoardLocked = c.locked;
+    ApplyPress(game, progress, c.x, c.y);
+    EXPECT_EQ(game.position.Score, c.score);
+    EXPECT_EQ(game.position.BlocksLeft, c.blocksLeft);
+    EXPECT_EQ(game.position.Board.CountBlocks(), c.blocksLeft);
+    EXPECT_EQ(progress.RecordTable[1].PlayCount, c.playCount);
+    EXPECT_EQ(progress.RecordTable[1].BestScore, c.score);
     EXPECT_EQ(LowerRows(), c.rows);
 }
 
@@ -110,67 +111,70 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PressCase>& info) { return info.param.name; });
 
 TEST_F(Level1, PressStepsFindTheCellAndItsEqualBlocks) {
-    EXPECT_EQ(PressedCell(state, 240, 504), (Cell{1, 10}));
-    EXPECT_EQ(PressedCell(state, 144 + 96 - 1, 48 * 9), (Cell{0, 9})) << "right edge of column 0";
-    EXPECT_EQ(PressedCell(state, 144 - 95, 48 * 11), std::nullopt) << "below the board";
-    EXPECT_EQ(EqualBlocksInRow(state, {0, 10}), (std::vector<int>{0, 4}));
-    EXPECT_EQ(EqualBlocksInRow(state, {3, 10}), (std::vector<int>{3}));
+    EXPECT_EQ(PressedCell(game.screen, game.position.Board, 240, 504), (Cell{1, 10}));
+    EXPECT_EQ(PressedCell(game.screen, game.position.Board, 144 + 96 - 1, 48 * 9), (Cell{0, 9}))
+        << "right edge of column 0";
+    EXPECT_EQ(PressedCell(game.screen, game.position.Board, 144 - 95, 48 * 11), std::nullopt)
+        << "below the board";
+    EXPECT_EQ(EqualBlocksInRow(game.position.Board, game.size, {0, 10}), (std::vector<int>{0, 4}));
+    EXPECT_EQ(EqualBlocksInRow(game.position.Board, game.size, {3, 10}), (std::vector<int>{3}));
 }
 
 TEST_F(Level1, PlayIsCountedAtTheFirstBreakOfEachAttempt) {
-    ApplyPress(state, 240, 504);
-    ApplyPress(state, 150, 500);
-    EXPECT_EQ(state.RecordTable[1].PlayCount, 1);
-    MakeMap(state);               // restart
-    ApplyPress(state, 442, 500);  // breaks nothing
-    MakeMap(state);
-    EXPECT_EQ(state.RecordTable[1].PlayCount, 1);
-    ApplyPress(state, 442, 500);
-    EXPECT_EQ(state.RecordTable[1].PlayCount, 1);
-    ApplyPress(state, 240, 504);
-    EXPECT_EQ(state.RecordTable[1].PlayCount, 2);
+    ApplyPress(game, progress, 240, 504);
+    ApplyPress(game, progress, 150, 500);
+    EXPECT_EQ(progress.RecordTable[1].PlayCount, 1);
+    MakeMap(game, progress);               // restart
+    ApplyPress(game, progress, 442, 500);  // breaks nothing
+    MakeMap(game, progress);
+    EXPECT_EQ(progress.RecordTable[1].PlayCount, 1);
+    ApplyPress(game, progress, 442, 500);
+    EXPECT_EQ(progress.RecordTable[1].PlayCount, 1);
+    ApplyPress(game, progress, 240, 504);
+    EXPECT_EQ(progress.RecordTable[1].PlayCount, 2);
 }
 
 TEST_F(Level1, EqualBestScoreChangesNothing) {
-    state.RecordTable[1].BestScore = 3;
-    state.RecordTable[1].BestScoreTime = u"earlier";
-    ApplyPress(state, 240, 504);
-    EXPECT_EQ(state.RecordTable[1].BestScore, 3);
-    EXPECT_EQ(state.RecordTable[1].BestScoreTime, u"earlier");
-    EXPECT_EQ(state.RecordTable[1].LastPlayTime, StampAt(2));
+    progress.RecordTable[1].BestScore = 3;
+    progress.RecordTable[1].BestScoreTime = u"earlier";
+    ApplyPress(game, progress, 240, 504);
+    EXPECT_EQ(progress.RecordTable[1].BestScore, 3);
+    EXPECT_EQ(progress.RecordTable[1].BestScoreTime, u"earlier");
+    EXPECT_EQ(progress.RecordTable[1].LastPlayTime, StampAt(2));
 }
 
 TEST_F(Level1, BestScoreRisesAtTheBlockThatExceedsIt) {
-    state.RecordTable[1].BestScore = 2;
-    BreakBlock(state, {1, 10}, 1);
-    EXPECT_EQ(state.RecordTable[1].BestScore, 2);
-    EXPECT_EQ(state.RecordTable[1].BestScoreTime, u"");
-    EXPECT_EQ(state.RecordTable[1].LastPlayTime, StampAt(1));
-    BreakBlock(state, {2, 10}, 2);
-    EXPECT_EQ(state.RecordTable[1].BestScore, 3);
-    EXPECT_EQ(state.RecordTable[1].BestScoreTime, StampAt(2));
+    progress.RecordTable[1].BestScore = 2;
+    BreakBlock(game.position, progress.RecordTable[1], {1, 10}, 1, game.services.LocalNow());
+    EXPECT_EQ(progress.RecordTable[1].BestScore, 2);
+    EXPECT_EQ(progress.RecordTable[1].BestScoreTime, u"");
+    EXPECT_EQ(progress.RecordTable[1].LastPlayTime, StampAt(1));
+    BreakBlock(game.position, progress.RecordTable[1], {2, 10}, 2, game.services.LocalNow());
+    EXPECT_EQ(progress.RecordTable[1].BestScore, 3);
+    EXPECT_EQ(progress.RecordTable[1].BestScoreTime, StampAt(2));
 
-    ApplyPress(state, 250, 400);  // three 5s: 3 + 1, 3 + 3, 3 + 6
-    EXPECT_EQ(state.RecordTable[1].BestScore, 9);
-    EXPECT_EQ(state.RecordTable[1].BestScoreTime, StampAt(5));
+    ApplyPress(game, progress, 250, 400);  // three 5s: 3 + 1, 3 + 3, 3 + 6
+    EXPECT_EQ(progress.RecordTable[1].BestScore, 9);
+    EXPECT_EQ(progress.RecordTable[1].BestScoreTime, StampAt(5));
 }
 
 TEST_F(Level1, LostPositionLocksTheBoard) {
-    state.Board = BoardFromRows({"12", "21", "33"});
-    state.BlocksLeft = 6;
-    const PressOutcome outcome = ApplyPress(state, 150, 500);
+    game.position.Board = BoardFromRows({"12", "21", "33"});
+    game.position.BlocksLeft = 6;
+    const PressOutcome outcome = ApplyPress(game, progress, 150, 500);
     ASSERT_TRUE(outcome.judgement);
     EXPECT_EQ(outcome.judgement->DoomedCells,
               (std::vector<Cell>{{0, 9}, {1, 9}, {0, 10}, {1, 10}}));
-    EXPECT_TRUE(state.BoardLocked);
-    EXPECT_EQ(ApplyPress(state, 150, 500).broken, 0);
+    EXPECT_TRUE(game.screen.BoardLocked);
+    EXPECT_EQ(ApplyPress(game, progress, 150, 500).broken, 0);
 }
 
 TEST(MapRefresh, DropsEveryBlockAboveAGapByOneRow) {
-    GameState state;
-    state.Board = BoardFromRows({"1.3", "2.4", ".55", "3.6"});
-    MapRefresh(state);
-    EXPECT_EQ(RowsOf(state.Board, 4, 3), (std::vector<std::string>{"..3", "1.4", "2.5", "356"}));
+    Game game;
+    game.position.Board = BoardFromRows({"1.3", "2.4", ".55", "3.6"});
+    MapRefresh(game.position.Board, game.size);
+    EXPECT_EQ(RowsOf(game.position.Board, 4, 3),
+              (std::vector<std::string>{"..3", "1.4", "2.5", "356"}));
 }
 
 // The clear sequence: a two-block board on `level`, broken with one press.
@@ -194,27 +198,29 @@ class ClearSequence : public testing::TestWithParam<ClearCase> {};
 
 TEST_P(ClearSequence, CountsTheClearAndMovesOn) {
     const ClearCase& c = GetParam();
-    GameState state;
-    state.BonusLevelCount = c.bonus;
+    Game game;
+    Progress progress;
+    progress.BonusLevelCount = c.bonus;
     for (int level = 1; level <= kRegularLevels; ++level)
-        state.RecordTable[level].ClearCount = c.othersCleared;
-    state.RecordTable[c.level].ClearCount = c.oldClears;
-    state.RecordTable[700].ClearCount = c.clearsOfLevel700;
-    state.CurrentLevel = c.level;
-    MakeMap(state);
-    state.Board = BoardFromRows({"..77"});
-    state.BlocksLeft = 2;
+        progress.RecordTable[level].ClearCount = c.othersCleared;
+    progress.RecordTable[c.level].ClearCount = c.oldClears;
+    progress.RecordTable[700].ClearCount = c.clearsOfLevel700;
+    progress.CurrentLevel = c.level;
+    MakeMap(game, progress);
+    game.position.Board = BoardFromRows({"..77"});
+    game.position.BlocksLeft = 2;
 
-    const PressOutcome outcome = ApplyPress(state, state.BoardLeft + 2 * kCellWidth, 500);
+    const PressOutcome outcome =
+        ApplyPress(game, progress, game.screen.BoardLeft + 2 * kCellWidth, 500);
     EXPECT_TRUE(outcome.cleared);
     EXPECT_EQ(outcome.broken, 2);
-    EXPECT_EQ(state.RecordTable[c.level].ClearCount, c.oldClears + 1);
+    EXPECT_EQ(progress.RecordTable[c.level].ClearCount, c.oldClears + 1);
     EXPECT_EQ(outcome.ending, c.ending);
-    EXPECT_EQ(state.BonusLevelCount, c.ending ? kBonusLevels : c.bonus);
-    EXPECT_EQ(state.CurrentLevel, c.nextLevel);
-    EXPECT_FALSE(state.BoardLocked);
-    EXPECT_EQ(state.Score, 0);
-    EXPECT_EQ(state.BlocksLeft, state.Board.CountBlocks());
+    EXPECT_EQ(progress.BonusLevelCount, c.ending ? kBonusLevels : c.bonus);
+    EXPECT_EQ(progress.CurrentLevel, c.nextLevel);
+    EXPECT_FALSE(game.screen.BoardLocked);
+    EXPECT_EQ(game.position.Score, 0);
+    EXPECT_EQ(game.position.BlocksLeft, game.position.Board.CountBlocks());
     ASSERT_TRUE(outcome.judgement);
 }
 
@@ -234,13 +240,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ClearSequence, PraiseDrawsFromTheGameGenerator) {
     // Rebuilding the level reseeds the generator, so the same clear shows the same words.
-    GameState state;
-    state.CurrentLevel = 42;
-    BuildLevel(state);
-    const CheerWordChoice first = GameClear(state);
-    EXPECT_TRUE(state.BoardLocked);
-    BuildLevel(state);
-    EXPECT_EQ(GameClear(state), first);
+    Game game;
+    Progress progress;
+    progress.CurrentLevel = 42;
+    BuildLevel(game, progress);
+    const CheerWordChoice first = GameClear(game.services.Random, game.screen);
+    EXPECT_TRUE(game.screen.BoardLocked);
+    BuildLevel(game, progress);
+    EXPECT_EQ(GameClear(game.services.Random, game.screen), first);
 }
 
 }  // namespace

@@ -78,14 +78,14 @@ TEST(ScoreLine1, ShowsLevelPlaysClearsAndBestOfTheCurrentLevel) {
          .line = u"レベル:Ⅱ500Σ　挑戦回数:Ⅴ -7Σ  クリア数:Ⅳ  0Σ　記録:Ⅲ234"},
     };
     for (const Line1Case& c : cases) {
-        GameState state;
-        state.BonusLevelCount = 499;
-        state.CurrentLevel = c.level;
-        state.RecordTable[c.level] = Counts(c.plays, c.clears, c.best);
+        Progress progress;
+        progress.BonusLevelCount = 499;
+        progress.CurrentLevel = c.level;
+        progress.RecordTable[c.level] = Counts(c.plays, c.clears, c.best);
         // The neighbours' records must not leak into the line.
-        state.RecordTable[c.level - 1] = Counts(888, 8, 88);
-        state.RecordTable[c.level + 1] = Counts(999, 9, 99);
-        EXPECT_EQ(ToUtf8(ScoreLine1(state)), ToUtf8(c.line)) << "level " << c.level;
+        progress.RecordTable[c.level - 1] = Counts(888, 8, 88);
+        progress.RecordTable[c.level + 1] = Counts(999, 9, 99);
+        EXPECT_EQ(ToUtf8(ScoreLine1(progress)), ToUtf8(c.line)) << "level " << c.level;
     }
 }
 
@@ -108,10 +108,10 @@ TEST(ScoreLine2, ShowsBlocksLeftAndScoreUnderTheClearsAndTheBest) {
          .line = u"　　　　　　　　　　　　　　　　 Σブロック数:Ⅵ 88 Σ得点:Ⅵ005"},
     };
     for (const Line2Case& c : cases) {
-        GameState state;
-        state.BlocksLeft = c.blocksLeft;
-        state.Score = c.score;
-        EXPECT_EQ(ToUtf8(ScoreLine2(state)), ToUtf8(c.line)) << c.blocksLeft << ", " << c.score;
+        Position position;
+        position.BlocksLeft = c.blocksLeft;
+        position.Score = c.score;
+        EXPECT_EQ(ToUtf8(ScoreLine2(position)), ToUtf8(c.line)) << c.blocksLeft << ", " << c.score;
     }
 }
 

@@ -39,15 +39,15 @@ std::optional<std::string> ParseArguments(std::span<const std::string> args,
     return std::nullopt;
 }
 
-std::string ToJson(const GameState& state, const Judgement& judgement) {
-    std::string json = "{\"level\":" + std::to_string(state.CurrentLevel) +
-                       ",\"max_column\":" + std::to_string(state.MaxColumn) +
-                       ",\"board_left\":" + std::to_string(state.BoardLeft) +
-                       ",\"block_set\":" + std::to_string(state.BlockSet) +
-                       ",\"blocks_left\":" + std::to_string(state.BlocksLeft) +
-                       ",\"score\":" + std::to_string(state.Score) +
-                       ",\"locked\":" + (state.BoardLocked ? "true" : "false") +
-                       ",\"bonus_level_count\":" + std::to_string(state.BonusLevelCount) +
+std::string ToJson(const Game& game, const Progress& progress, const Judgement& judgement) {
+    std::string json = "{\"level\":" + std::to_string(progress.CurrentLevel) +
+                       ",\"max_column\":" + std::to_string(game.size.MaxColumn) +
+                       ",\"board_left\":" + std::to_string(game.screen.BoardLeft) +
+                       ",\"block_set\":" + std::to_string(game.position.BlockSet) +
+                       ",\"blocks_left\":" + std::to_string(game.position.BlocksLeft) +
+                       ",\"score\":" + std::to_string(game.position.Score) +
+                       ",\"locked\":" + (game.screen.BoardLocked ? "true" : "false") +
+                       ",\"bonus_level_count\":" + std::to_string(progress.BonusLevelCount) +
                        ",\"doomed\":[";
     for (std::size_t i = 0; i < judgement.DoomedCells.size(); ++i) {
         const Cell cell = judgement.DoomedCells[i];
@@ -59,7 +59,7 @@ std::string ToJson(const GameState& state, const Judgement& judgement) {
         json += row ? ",[" : "[";
         for (int column = 0; column < kBoardColumns; ++column) {
             if (column) json += ',';
-            json += std::to_string(state.Board.At(row, column));
+            json += std::to_string(game.position.Board.At(row, column));
         }
         json += ']';
     }
@@ -71,23 +71,24 @@ int RunBoard(std::span<const std::string> args) {
     if (const std::optional<std::string> complaint = ParseArguments(args, parsed)) {
         return UsageError(*complaint);
     }
-    GameState state;
-    state.LocalNow = SystemLocalTime;
+    Game game;
+    game.services.LocalNow = SystemLocalTime;
+    Progress progress;
     PosixFileOps system;
     if (parsed.records.in)
-        state.BonusLevelCount = LoadRecords(*parsed.records.in, state.RecordTable, system);
-    state.CurrentLevel = parsed.level;
-    Judgement judgement = MakeMap(state);
+        progress.BonusLevelCount = LoadRecords(*parsed.records.in, progress.RecordTable, system);
+    progress.CurrentLevel = parsed.level;
+    Judgement judgement = MakeMap(game, progress);
     for (const PixelPoint& press : parsed.presses) {
-        PressOutcome outcome = ApplyPress(state, press.x, press.y);
+        PressOutcome outcome = ApplyPress(game, progress, press.x, press.y);
         if (outcome.judgement) judgement = std::move(*outcome.judgement);
     }
     if (parsed.records.out &&
-        !SaveRecords(*parsed.records.out, state.RecordTable, state.BonusLevelCount, system)) {
+        !SaveRecords(*parsed.records.out, progress.RecordTable, progress.BonusLevelCount, system)) {
         std::fprintf(stderr, "brindlemoss-tool: cannot write %s\n", parsed.records.out->c_str());
         return 1;
     }
-    std::printf("%s\n", ToJson(state, judgement).c_str());
+    std::printf("%s\n", ToJson(game, progress, judgement).c_str());
     return 0;
 }
 

@@ -224,10 +224,10 @@ int RunPlay(std::span<const std::string> args) {
         system.Pump();
     }
     WritePng(Desktop(system, program.MainWindow()), parsed.out);
-    const GameState& state = program.State();
+    const Progress& progress = program.Player();
     PosixFileOps files;
     if (parsed.records.out &&
-        !SaveRecords(*parsed.records.out, state.RecordTable, state.BonusLevelCount, files)) {
+        !SaveRecords(*parsed.records.out, progress.RecordTable, progress.BonusLevelCount, files)) {
         std::fprintf(stderr, "brindlemoss-tool: cannot write %s\n", parsed.records.out->c_str());
         return 1;
     }

@@ -5,12 +5,12 @@
 
 #include "arguments.h"
 #include "command.h"
-#include "game/game_state.h"
 #include "platform/headless/box_font_engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/posix_file_ops.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
+#include "records/progress.h"
 #include "records/records_file.h"
 #include "screens/frm_score.h"
 #include "util/cp932.h"
@@ -25,16 +25,17 @@ int RunRecordsLines(std::span<const std::string> args) {
     if (records.out) return UsageError("records-lines writes no records");
     if (i < args.size()) return UsageError("unexpected argument " + args[i]);
 
-    GameState state;
+    Progress progress;
     PosixFileOps files;
-    if (records.in) state.BonusLevelCount = LoadRecords(*records.in, state.RecordTable, files);
+    if (records.in)
+        progress.BonusLevelCount = LoadRecords(*records.in, progress.RecordTable, files);
 
     BoxFontEngine fonts;
     HeadlessBackend backend(fonts);
     WindowSystem system(backend);
     const Window main(system, {0, 0, 800, 600});
     const Surface noButtons(330, 54);
-    frmScore screen(system, state, noButtons, main, [] {});
+    frmScore screen(system, progress, noButtons, main, [] {});
     screen.ReWriteScore();
     for (std::int32_t line = 1; line <= screen.UCList1.lstCount; ++line) {
         std::fputs(ToUtf8(screen.UCList1.GetListALL(line)).c_str(), stdout);

@@ -1,7 +1,7 @@
 // The records file as a hostile newcomer leaves it: each case prepares the folder, starts (reads)
 // and saves, then checks that nothing the reader took was lost and that the old bytes survive
 // wherever the save could not complete.
-#include "records/records_keeper.h"
+#include "records/progress_keeper.h"
 
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 
 #include "platform/posix_file_ops.h"
 #include "records/records_file.h"
+#include "support/scratch_folder.h"
 
 namespace bm {
 namespace {
@@ -102,22 +103,23 @@ class BadRecordsFile : public testing::TestWithParam<BadFileCase> {
     // Starts and saves as the game does; 0 when every expectation held, else the failed step.
     static int StartAndSave(const Folder& folder, BadFileCase::Outcome outcome) {
         PosixFileOps system;
-        RecordsKeeper keeper(folder.file, system);
-        RecordTable table;
-        int bonus = 0;
+        ProgressKeeper keeper(folder.file, system);
         try {
-            bonus = keeper.Load(table);
+            keeper.Load();
         } catch (const RecordsUnreadable& error) {
             return outcome == BadFileCase::kStartRefused && error.Why() ? 0 : 1;
         }
         if (outcome == BadFileCase::kStartRefused) return 2;
-        const bool saved = !keeper.Save(table, bonus).error;
+        const bool saved = !keeper.Save().error;
         if (saved != (outcome == BadFileCase::kSaves)) return 3;
         if (!saved) return 0;
-        // Nothing the reader took is lost: the saved file reads back to the same table.
-        RecordTable reread;
-        RecordsKeeper(folder.file, system).Load(reread);
-        return reread == table ? 0 : 4;
+        // Nothing the reader took is lost: the saved file reads back to the same progress.
+        ProgressKeeper reread(folder.file, system);
+        reread.Load();
+        const Progress& before = keeper.Progress();
+        const Progress& after = reread.Progress();
+        if (after.RecordTable != before.RecordTable) return 4;
+        return after.BonusLevelCount == before.BonusLevelCount ? 0 : 5;
     }
 
     Folder folder_;
@@ -238,6 +240,29 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     true, BadFileCase::kSaveFails}),
     [](const testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
+
+// The keeper holds what it read: the records, the levels they open and, until the game changes
+// it, level 1 in play; a save writes back the same progress.
+TEST(ProgressKeeper, LoadsTheProgressItSaves) {
+    const test::ScratchFolder folder("bm-keeper");
+    const fs::path file = folder.Path() / kRecordsFileName;
+    WriteBytes(file, FullFile());
+    PosixFileOps system;
+    ProgressKeeper keeper(file, system);
+    keeper.Load();
+    const Progress& progress = keeper.Progress();
+    EXPECT_EQ(progress.BonusLevelCount, kBonusLevels) << "every level 1 to 500 is cleared";
+    EXPECT_EQ(progress.CurrentLevel, 1);
+    EXPECT_EQ(progress.RecordTable[999], (LevelRecord{1, 999, u"", u"", 2}));
+
+    keeper.Progress().RecordTable[3].PlayCount = 7;
+    ASSERT_FALSE(keeper.Save().error);
+    EXPECT_FALSE(fs::exists(keeper.BackupFile())) << "nothing was set aside";
+    ProgressKeeper reread(file, system);
+    reread.Load();
+    EXPECT_EQ(reread.Progress().RecordTable, progress.RecordTable);
+    EXPECT_EQ(reread.Progress().BonusLevelCount, kBonusLevels);
+}
 
 }  // namespace
 }  // namespace bm

@@ -1,25 +1,25 @@
-#include "records/records_keeper.h"
+#include "records/progress_keeper.h"
 
 #include "records/records_file.h"
 #include "records/replace_file.h"
 
 namespace bm {
 
-RecordsKeeper::RecordsKeeper(std::filesystem::path file, FileOps& ops)
+ProgressKeeper::ProgressKeeper(std::filesystem::path file, FileOps& ops)
     : ops_(ops), file_(std::move(file)) {}
 
-std::filesystem::path RecordsKeeper::BackupFile() const {
+std::filesystem::path ProgressKeeper::BackupFile() const {
     return file_.string() + ".bak";
 }
 
-int RecordsKeeper::Load(RecordTable& table) {
-    const LoadedRecords loaded = ReadRecordsFile(file_, table, ops_);
+void ProgressKeeper::Load() {
+    const LoadedRecords loaded = ReadRecordsFile(file_, progress_.RecordTable, ops_);
+    progress_.BonusLevelCount = loaded.BonusLevelCount;
     setAside_ = loaded.LinesSetAside;
     backupDue_ = setAside_ > 0;
-    return loaded.BonusLevelCount;
 }
 
-RecordsKeeper::Saved RecordsKeeper::Save(const RecordTable& table, int bonusLevelCount) {
+ProgressKeeper::Saved ProgressKeeper::Save() {
     Saved saved;
     if (backupDue_) {
         // Without the copy the save would drop the lines set aside: better not save at all.
@@ -30,7 +30,8 @@ RecordsKeeper::Saved RecordsKeeper::Save(const RecordTable& table, int bonusLeve
         backupDue_ = false;
         saved.backedUp = true;
     }
-    saved.error = ReplaceFile(file_, FormatRecords(table, bonusLevelCount), ops_);
+    saved.error =
+        ReplaceFile(file_, FormatRecords(progress_.RecordTable, progress_.BonusLevelCount), ops_);
     return saved;
 }
 
