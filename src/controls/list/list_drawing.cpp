@@ -42,6 +42,52 @@ void UCList::iRefresh() {
     ShowBars();
     // One recomposition of the viewport shows the line surface within it.
     PicLists.Refresh();
+    shown_ = CurrentView();
+}
+
+UCList::ShownView UCList::CurrentView() const {
+    return {.lstCount = lstCount,
+            .lstIndex = lstIndex,
+            .selLine = selLine_,
+            .startLine = startLine_,
+            .storeRevision = storeRevision_,
+            .pitchH = pitchH_,
+            .pitchW = pitchW_,
+            .pitchX = pitchX_,
+            .textTop = textTop_,
+            .lineWidth = lineWidth_,
+            .palette = defColor_,
+            .picHdc = picHdc_,
+            .picLeft = picLeft_,
+            .picTop = picTop_,
+            .picRowHeight = picRowHeight_,
+            .baseForeColor = baseForeColor_,
+            .textColor = PicList.ForeColor(),
+            .backColor = PicLists.BackColor(),
+            .font = PicList.Font().Attributes(),
+            .useSelect = useSelect_,
+            .hscVisible = hscVisible_,
+            .vscVisible = vscVisible_,
+            .control = Bounds(),
+            .viewport = PicLists.Bounds(),
+            .surface = PicList.Bounds(),
+            .frame = ShpWaku.Bounds(),
+            .vBar = VSc.Bounds(),
+            .hBar = HSc.Bounds(),
+            .frameShown = ShpWaku.Visible(),
+            .vBarShown = VSc.Visible(),
+            .hBarShown = HSc.Visible(),
+            .vMin = VSc.Min(),
+            .vMax = VSc.Max(),
+            .vValue = VSc.Value(),
+            .hMin = HSc.Min(),
+            .hMax = HSc.Max(),
+            .hValue = HSc.Value()};
+}
+
+// A redraw from the state the last one left draws the same pixels: it is left out.
+void UCList::RefreshIfChanged() {
+    if (shown_ != CurrentView()) iRefresh();
 }
 
 // Row k: the background picture row, then the text one character at a time on the byte grid.

@@ -167,14 +167,20 @@ void UCList::KeyUp() {
 
 void UCList::KeyDownArrow(int shift) {
     const int step = shift + 1;
-    if (VSc.Value() < VSc.Max()) {
+    const bool scrolls = VSc.Value() < VSc.Max();
+    if (scrolls) {
         selLine_ += step;
         VSc.SetValue(std::min(VSc.Value() + step, VSc.Max()));
     } else if (selLine_ < lstCount) {
         selLine_ += step;
     }
     RaiseArrowKey();
-    iRefresh();
+    // The scroll handling has just redrawn: only a change made by a KeyDown handler needs
+    // another redraw.
+    if (scrolls)
+        RefreshIfChanged();
+    else
+        iRefresh();
 }
 
 }  // namespace bm

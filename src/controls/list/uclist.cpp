@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "controls/list/line_codes.h"
 #include "platform/window_system.h"
@@ -72,17 +73,20 @@ UCList::~UCList() {
 // --- Store
 
 void UCList::ResizeStore() {
+    ++storeRevision_;
     lstItem_.resize(static_cast<std::size_t>(std::max(0, lstCount + 1)));
 }
 
 std::u16string& UCList::Slot(std::int32_t iNum) {
-    if (iNum < 0 || iNum > lstCount || static_cast<std::size_t>(iNum) >= lstItem_.size())
-        throw std::out_of_range("list: no slot " + std::to_string(iNum));
-    return lstItem_[static_cast<std::size_t>(iNum)];
+    const std::u16string& slot = std::as_const(*this).Slot(iNum);
+    ++storeRevision_;
+    return const_cast<std::u16string&>(slot);
 }
 
 const std::u16string& UCList::Slot(std::int32_t iNum) const {
-    return const_cast<UCList*>(this)->Slot(iNum);
+    if (iNum < 0 || iNum > lstCount || static_cast<std::size_t>(iNum) >= lstItem_.size())
+        throw std::out_of_range("list: no slot " + std::to_string(iNum));
+    return lstItem_[static_cast<std::size_t>(iNum)];
 }
 
 void UCList::SetScrollRange() {
@@ -101,8 +105,9 @@ void UCList::ShowBarsByRange() {
 }
 
 void UCList::iClear() {
-    lstItem_.assign(1, std::u16string());
+    lstItem_.clear();
     lstCount = 0;
+    ResizeStore();
     iRefresh();
 }
 

@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/event.h"
+#include "platform/font.h"
 #include "platform/image_box.h"
 #include "platform/picture_box.h"
 #include "platform/property_store.h"
@@ -122,7 +124,8 @@ class UCList final : public UserControl {
 
     // --- Events raised to the container, synchronously.
     // After a short press on a line (Button 1 left, 2 right, 4 middle) and after an arrow key
-    // (Button 3); LineIndex is a copy.
+    // (Button 3); LineIndex is a copy. After Down the lines are drawn again only if a handler
+    // changed the list: one that draws on the picture source calls iRefresh itself.
     Event<std::int16_t&, std::int32_t&> KeyDown;
     // On a double click; LineIndex is lstIndex itself.
     Event<std::int32_t&> DoubleClick;
@@ -154,6 +157,26 @@ class UCList final : public UserControl {
     void Layout();
 
     // Drawing
+    // Everything a redraw reads and settles, as it stood when the last redraw ended. The
+    // pixels of the picture source and of the list's own surfaces are not in it: only the
+    // list draws on those.
+    struct ShownView {
+        std::int32_t lstCount, lstIndex, selLine, startLine;
+        std::uint64_t storeRevision;
+        std::int32_t pitchH, pitchW, pitchX, textTop, lineWidth;
+        std::array<Color, kPaletteSize> palette;
+        const Surface* picHdc;
+        std::int32_t picLeft, picTop, picRowHeight;
+        Color baseForeColor, textColor, backColor;
+        FontAttributes font;
+        bool useSelect, hscVisible, vscVisible;
+        Rect control, viewport, surface, frame, vBar, hBar;
+        bool frameShown, vBarShown, hBarShown;
+        int vMin, vMax, vValue, hMin, hMax, hValue;
+        bool operator==(const ShownView&) const = default;
+    };
+    ShownView CurrentView() const;
+    void RefreshIfChanged();
     void DrawLine(const std::u16string& line, int row);
     void SetWaku(std::int32_t n);
     void ShowBars();
@@ -175,6 +198,9 @@ class UCList final : public UserControl {
     void ConnectInput();
 
     std::vector<std::u16string> lstItem_;
+    // Counts the writable accesses to the store (Slot, ResizeStore), so that a redraw can tell
+    // that its lines are still the ones on screen.
+    std::uint64_t storeRevision_ = 0;
     std::int32_t selLine_ = 0;
     std::int32_t startLine_ = 0;
     std::int32_t pitchH_ = 0;
@@ -200,6 +226,7 @@ class UCList final : public UserControl {
     Color baseForeColor_ = 0;
     // Set while the list itself sets a scroll range: a position the range moves is no scroll.
     bool settingRange_ = false;
+    std::optional<ShownView> shown_;
 };
 
 }  // namespace bm

@@ -2,10 +2,12 @@
 // box, a two-byte one 14 x 15, each on its cell of 8 pixels per byte.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "list_rig.h"
+#include "platform/input.h"
 #include "platform/raster/raster.h"
 
 namespace bm {
@@ -202,6 +204,64 @@ TEST_F(Drawing, TheBarStandsOverTheRightEdgeOfTheLinesOnlyWhenNeeded) {
     system.Pump();
     EXPECT_EQ(backend.PointerOver(window), PointerShape::Hourglass);
 }
+
+// 100 lines of different lengths, so that every scroll changes the pixels.
+std::vector<std::u16string> UnevenLines() {
+    std::vector<std::u16string> lines;
+    for (int i = 1; i <= 100; ++i)
+        lines.push_back(std::u16string(static_cast<std::size_t>(i % 7 + 1), u'x'));
+    return lines;
+}
+
+TEST_F(Drawing, DownShowsWhatAFullRedrawShows) {
+    Show(UnevenLines());
+    for (int shift : {0, int{kShiftKey}, int{kCtrlKey}}) {
+        list.UcKeyDown(key::kDown, shift);
+        const Surface shown = window.Screen();
+        list.iRefresh();
+        EXPECT_TRUE(shown == window.Screen())
+            << "shift " << shift << ": " << FirstDifference(shown, window.Screen());
+    }
+}
+
+// Down's scroll handling has redrawn before KeyDown is raised; what a handler then changes must
+// still reach the screen.
+struct HandlerChange {
+    const char* name;
+    std::function<void(UCList&)> change;
+};
+
+class ChangeOnDown : public ::testing::WithParamInterface<HandlerChange>, public Drawing {};
+
+TEST_P(ChangeOnDown, ReachesTheScreen) {
+    Show(UnevenLines());
+    Surface scrolled;
+    list.KeyDown.Connect([&](std::int16_t&, std::int32_t&) {
+        scrolled = window.Screen();
+        GetParam().change(list);
+    });
+    list.UcKeyDown(key::kDown, 0);
+    const Surface shown = window.Screen();
+    EXPECT_FALSE(shown == scrolled) << "the change is not on the screen";
+    list.iRefresh();
+    EXPECT_TRUE(shown == window.Screen()) << FirstDifference(shown, window.Screen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    List, ChangeOnDown,
+    ::testing::Values(
+        HandlerChange{"InsertedLine",
+                      [](UCList& l) { l.iAddItem(u"xxxxxxxxxxxx", l.StartLine() + 1); }},
+        HandlerChange{"ReplacedLine",
+                      [](UCList& l) {
+                          l.iDelItem(l.StartLine());
+                          l.iAddItem(u"xxxxxxxxxxxx", l.StartLine());
+                      }},
+        HandlerChange{"TextColour", [](UCList& l) { l.SetBaseForeColor(kRed); }},
+        HandlerChange{"TextPlace", [](UCList& l) { l.SetPitchX(16); }},
+        HandlerChange{"FontSize", [](UCList& l) { l.SetCapSize(20); }},
+        HandlerChange{"StartLine", [](UCList& l) { l.SetStartLine(l.StartLine() + 5); }}),
+    [](const ::testing::TestParamInfo<HandlerChange>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace bm
