@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "controls/button/caption_fit.h"
 #include "controls/button/uc_button.h"
@@ -84,6 +85,7 @@ void UcButton::iRefresh() {
         DrawEdges(face, BorderEdges(w, h, EdgeColorsOf(look)));
     }
     if (!caption_.empty()) {
+        SettleCaptionFont();
         DrawTextExA(Rect{0, 2, w, std::max(0, h - 2)}, ToCp932(caption_), capAlign_);
     }
     Refresh();
@@ -124,6 +126,28 @@ void UcButton::SetBackColor(Color UpColor, Color MoveColor, Color DownColor) {
 }
 
 void UcButton::AutoFont() {
+    if (owedFontWork_.fitWidth)
+        owedFontWork_.faceAfterFit = true;
+    else
+        owedFontWork_.faceBeforeFit = true;
+}
+
+// The fit measures with the face in use at the time, so a face choice owed until now comes first.
+void UcButton::FitCaptionFont() {
+    if (owedFontWork_.faceAfterFit) owedFontWork_.faceBeforeFit = true;
+    owedFontWork_.faceAfterFit = false;
+    owedFontWork_.fitWidth = CaptionTargetWidth(capSize_, Image().Height());
+}
+
+void UcButton::SettleCaptionFont() const {
+    // Taken out first: the font's own change events must find nothing owed.
+    const OwedFontWork work = std::exchange(owedFontWork_, {});
+    if (work.faceBeforeFit) ChooseCaptionFace();
+    if (work.fitWidth) FitCaptionFontTo(*work.fitWidth);
+    if (work.faceAfterFit) ChooseCaptionFace();
+}
+
+void UcButton::ChooseCaptionFace() const {
     const FontEngine& fonts = System().Fonts();
     for (std::u16string_view face : kCaptionFaces) {
         if (!fonts.HasFace(face)) continue;
@@ -133,12 +157,13 @@ void UcButton::AutoFont() {
     }
 }
 
-void UcButton::FitCaptionFont() {
-    const int target = CaptionTargetWidth(capSize_, Image().Height());
+// Measures in the caption font itself: the drawing font follows each of its changes.
+void UcButton::FitCaptionFontTo(int targetWidth) const {
+    const FontEngine& fonts = System().Fonts();
     const std::string character = ToCp932(kMeasureCharacter);
-    FitFontSize(target, [&](int points) {
+    FitFontSize(targetWidth, [&](int points) {
         mFont_.SetSize(points);
-        return GetTextExtentPoint32A(character).x;
+        return bm::GetTextExtentPoint32A(fonts, mFont_.Attributes(), character).x;
     });
 }
 

@@ -229,6 +229,7 @@ void UcButton::SetKeyBordUse(bool vNewValue) {
 }
 
 void UcButton::SetFont(const bm::Font& mnewFont) {
+    SettleCaptionFont();  // owed work must not overwrite the font given
     mFont_.SetBold(mnewFont.Bold());
     mFont_.SetItalic(mnewFont.Italic());
     mFont_.SetName(mnewFont.Name());

@@ -124,8 +124,15 @@ class UcButton final : public UserControl {
     void SetKeyBordUse(bool vNewValue);
 
     // The caption font. Assigning copies bold, italic, face and size; the given font is not kept.
-    const bm::Font& Font() const { return mFont_; }
-    bm::Font& Font() { return mFont_; }
+    // Reading it settles the face choice and fitting still owed (see SettleCaptionFont).
+    const bm::Font& Font() const {
+        SettleCaptionFont();
+        return mFont_;
+    }
+    bm::Font& Font() {
+        SettleCaptionFont();
+        return mFont_;
+    }
     void SetFont(const bm::Font& mnewFont);
 
     // The window shape data, saved under "RGN"; more than 10 characters of it become the shape.
@@ -151,6 +158,10 @@ class UcButton final : public UserControl {
     void SetBackColor(Color UpColor, Color MoveColor, Color DownColor);
     // Chooses the caption face: the first of the preferred faces that the platform has.
     void AutoFont();
+    // Does the face choice and fitting owed to the caption font, in the order they were asked
+    // for. They wait until the font is read or a caption drawn: looking faces up and measuring
+    // start the font system, which buttons without a caption never need.
+    void SettleCaptionFont() const;
 
     // --- Input
     // Releases the pointer capture, whichever element holds it.
@@ -179,8 +190,19 @@ class UcButton final : public UserControl {
         std::int32_t kazu = 0;
     };
 
+    // Caption font work asked for and not done yet. Fitting sets the size afresh from the face
+    // it finds, so only the last fit counts, and choosing the face always picks the same one:
+    // whether it came before or after that fit is all that matters.
+    struct OwedFontWork {
+        bool faceBeforeFit = false;
+        std::optional<int> fitWidth;  // the target width of "あ", taken when the fit was asked
+        bool faceAfterFit = false;
+    };
+
     void Report(std::string_view key) { PropertyChanged(key); }
     void FitCaptionFont();
+    void ChooseCaptionFace() const;
+    void FitCaptionFontTo(int targetWidth) const;
     void ApplyFontToSurface();
     void ApplyRegionData(const RegionValue& data);
     void SetShape(std::optional<Region> shape);
@@ -221,7 +243,9 @@ class UcButton final : public UserControl {
     bool focusLostUse_ = false;
     bool keyBordUse_ = false;
     RegionValue rgn_;
-    bm::Font mFont_;
+    // Mutable so that reading the font can settle the work owed to it.
+    mutable bm::Font mFont_;
+    mutable OwedFontWork owedFontWork_;
 
     DrawState drawState_ = DrawState::Empty;
     bool pressAccepted_ = false;

@@ -138,26 +138,19 @@ FcConfig* LoadConfig() {
 
 }  // namespace
 
-// Fontconfig reads its configuration and caches on a second thread while the game starts: the
-// first screen asks it one question (whether the buttons' caption face exists) and should not
-// wait for all of that reading. SDL_ttf starts FreeType only when text is first measured or drawn.
-TtfFontEngine::TtfFontEngine() : loading_(std::async(std::launch::async, LoadConfig)) {}
+// Fontconfig reads its configuration and caches, and SDL_ttf starts FreeType, only when a face is
+// first looked up or text first measured: the first screen shows no text, and that reading would
+// cost it time and memory.
+TtfFontEngine::TtfFontEngine() = default;
 
 TtfFontEngine::~TtfFontEngine() {
     fonts_.clear();
     if (ttfStarted_) TTF_Quit();
-    if (!config_ && loading_.valid()) {
-        try {
-            config_ = loading_.get();
-        } catch (const std::runtime_error&) {
-            // Never configured: nothing to release.
-        }
-    }
     if (config_) FcConfigDestroy(config_);
 }
 
 FcConfig* TtfFontEngine::Config() const {
-    if (!config_) config_ = loading_.get();
+    if (!config_) config_ = LoadConfig();
     return config_;
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -65,7 +64,6 @@ class TtfFontEngine final : public FontEngine {
     FcConfig* Config() const;
     void StartTtf() const;
 
-    mutable std::future<FcConfig*> loading_;
     struct GlyphKey {
         const TTF_Font* font;
         char16_t character;
