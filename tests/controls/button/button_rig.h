@@ -12,11 +12,12 @@
 
 namespace bm::button_test {
 
-// The box font, counting the text the button draws and measures.
+// The box font, counting the faces looked up and the text the button draws and measures.
 class CountingFontEngine final : public FontEngine {
   public:
     // With `onlyFaces` set, just those faces exist.
     bool HasFace(std::u16string_view face) const override {
+        ++faceLookups;
         if (onlyFaces.empty()) return box_.HasFace(face);
         return std::find(onlyFaces.begin(), onlyFaces.end(), face) != onlyFaces.end();
     }
@@ -30,6 +31,7 @@ class CountingFontEngine final : public FontEngine {
         box_.Draw(target, x, y, font, text, color);
     }
     std::vector<std::u16string> onlyFaces;
+    mutable int faceLookups = 0;
     mutable int draws = 0;
     mutable int measures = 0;
 

@@ -147,6 +147,21 @@ TEST_F(DrawingTest, CaptionFontIsFittedToCapSize) {
     }
 }
 
+// The menu buttons have no caption: starting the game must not start the font system for them.
+TEST_F(DrawingTest, ACaptionlessButtonLooksNoFaceUpAndMeasuresNothingUntilItsFontIsRead) {
+    rig.fonts.faceLookups = rig.fonts.measures = 0;
+    UcButton menu(rig.window, {0, 0, 40, 37});
+    menu.PlaceFresh();
+    menu.SetButton(nullptr, u"", 0, 0, 40, 37);
+    menu.SetCapSize(0);
+    menu.SetEnabled(true);
+    EXPECT_EQ(rig.fonts.faceLookups, 0);
+    EXPECT_EQ(rig.fonts.measures, 0);
+    EXPECT_EQ(menu.Font().Size(), 33);  // fitted when read, to the height it was asked at
+    EXPECT_EQ(menu.Font().Name(), u"HG創英角ｺﾞｼｯｸUB");
+    EXPECT_GT(rig.fonts.measures, 0);
+}
+
 TEST_F(DrawingTest, SetButtonFitsTheFontAgainOnlyWhenCapSzIsLeftOut) {
     button.SetHeight(37);
     button.SetCapSize(0);  // 90 % of the height: 33
