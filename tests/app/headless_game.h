@@ -17,9 +17,9 @@
 #include "platform/headless/box_font_engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/raster/surface.h"
+#include "platform/scratch_folder.h"
 #include "platform/window_system.h"
 #include "records/progress.h"
-#include "support/scratch_folder.h"
 #include "text/uc_font.h"
 
 namespace bm::testing_game {
@@ -96,7 +96,7 @@ class HeadlessGame : public ::testing::Test {
     UCFont referenceFont;
 
   private:
-    test::ScratchFolder scratch_{"bm-game"};
+    ScratchFolder scratch_{"bm-game"};
     std::filesystem::path recordsFile_;
     std::optional<Program> program_;
 };

@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "platform/instance_guard.h"
 #include "platform/local_time.h"
-#include "support/scratch_folder.h"
+#include "platform/scratch_folder.h"
 
 namespace bm {
 namespace {
@@ -59,7 +59,7 @@ TEST(InstanceGuard, TheHolderIsNamedToASecondStart) {
 // One records file, one lock, whatever name it is reached by; two records files, two locks.
 TEST(InstanceGuard, TheLockIsKeyedToTheRecordsFile) {
     namespace fs = std::filesystem;
-    const test::ScratchFolder scratch("bm-guard");
+    const ScratchFolder scratch("bm-guard");
     const fs::path& folder = scratch.Path();
     fs::create_directory(folder / "a");
     fs::create_directory(folder / "b");

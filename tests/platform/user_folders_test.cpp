@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "support/scratch_folder.h"
+#include "platform/scratch_folder.h"
 
 namespace bm {
 namespace {
@@ -24,7 +24,7 @@ class UserFolders : public testing::Test {
         return info.st_mode & 07777;
     }
 
-    test::ScratchFolder scratch_{"bm-folders"};
+    ScratchFolder scratch_{"bm-folders"};
     fs::path root_ = scratch_.Path();
 };
 

@@ -17,8 +17,8 @@
 #include <string>
 
 #include "platform/posix_file_ops.h"
+#include "platform/scratch_folder.h"
 #include "records/records_file.h"
-#include "support/scratch_folder.h"
 
 namespace bm {
 namespace {
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The keeper holds what it read: the records, the levels they open and, until the game changes
 // it, level 1 in play; a save writes back the same progress.
 TEST(ProgressKeeper, LoadsTheProgressItSaves) {
-    const test::ScratchFolder folder("bm-keeper");
+    const ScratchFolder folder("bm-keeper");
     const fs::path file = folder.Path() / kRecordsFileName;
     WriteBytes(file, FullFile());
     PosixFileOps system;

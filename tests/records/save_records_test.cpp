@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/posix_file_ops.h"
+#include "platform/scratch_folder.h"
 #include "records/records_file.h"
-#include "support/scratch_folder.h"
 
 namespace bm {
 namespace {
@@ -29,7 +29,7 @@ class RecordsFolder : public testing::Test {
             std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
     }
 
-    test::ScratchFolder scratch_{"bm-records"};
+    ScratchFolder scratch_{"bm-records"};
     fs::path folder_ = scratch_.Path();
     fs::path file_ = folder_ / kRecordsFileName;
     PosixFileOps system_;

@@ -1,7 +1,6 @@
 // play: runs the real start-up and main window without a display, applies pointer and key steps
 // and writes what the player would see in the main window's place on the desktop as a PNG.
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -19,6 +18,7 @@
 #include "platform/input.h"
 #include "platform/posix_file_ops.h"
 #include "platform/raster/raster.h"
+#include "platform/scratch_folder.h"
 #include "platform/ttf/ttf_font_engine.h"
 #include "platform/window_system.h"
 #include "records/records_file.h"
@@ -113,27 +113,6 @@ std::optional<std::string> ParseArguments(std::span<const std::string> args,
     return std::nullopt;
 }
 
-// A folder of its own for the records the game reads and writes, so that an exit step never
-// touches the file given with --records-in.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoss-play-XXXXXX");
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
-        path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
 // The open window in front at this point of the desktop, or the main window when none is.
 Window& WindowAt(WindowSystem& system, Window& main, Point desktop) {
     const std::vector<Window*>& open = system.OpenWindows();
@@ -203,7 +182,9 @@ int RunPlay(std::span<const std::string> args) {
     PlayArguments parsed;
     if (const auto complaint = ParseArguments(args, parsed)) return UsageError(*complaint);
 
-    const ScratchFolder scratch;
+    // A folder of its own for the records the game reads and writes, so that an exit step never
+    // touches the file given with --records-in.
+    const ScratchFolder scratch("brindlemoss-play");
     const std::filesystem::path records = scratch.Path() / kRecordsFileName;
     if (parsed.records.in) std::filesystem::copy_file(*parsed.records.in, records);
 

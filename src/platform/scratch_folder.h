@@ -7,13 +7,13 @@
 #include <string>
 #include <system_error>
 
-namespace bm::test {
+namespace bm {
 
 // A fresh folder under the system's temporary folder (mode 0700, as mkdtemp makes it), removed
-// with everything in it when the owner goes, however the test ended.
+// with everything in it when the owner goes, however it ended.
 class ScratchFolder {
   public:
-    explicit ScratchFolder(const std::string& prefix = "bm-test") {
+    explicit ScratchFolder(const std::string& prefix) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
@@ -32,4 +32,4 @@ class ScratchFolder {
     std::filesystem::path path_;
 };
 
-}  // namespace bm::test
+}  // namespace bm
