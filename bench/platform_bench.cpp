@@ -41,8 +41,8 @@ void BM_BreakFrameOnScreen(benchmark::State& state) {
     const Surface strip(1056, 48, 0x00FF00);
     int frame = 0;
     for (auto _ : state) {
-        main.board.DrawOnScreen([&](Surface& screen) {
-            BitBlt(screen, 96 * 3, 48 * 5, 96, 48, strip, 96 * (frame++ % 11), 0);
+        main.board.DrawOnScreen({96 * 3, 48 * 5, 96, 48}, [&](Surface& cell) {
+            BitBlt(cell, 0, 0, 96, 48, strip, 96 * (frame++ % 11), 0);
         });
     }
 }

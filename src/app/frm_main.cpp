@@ -234,10 +234,12 @@ void frmMain::ShowPressed(Cell cell) {
 void frmMain::ShowBreak(Cell cell) {
     System().GetBackend().PlayWave(chuo_);
     const Surface& strip = pictures_.PicFade(game_.position.Board.At(cell.row, cell.column));
+    const Rect area{game_.screen.CellX(cell.column), BoardScreen::CellY(cell.row), kCellWidth,
+                    kCellHeight};
     for (int frame = 0; frame <= 10; ++frame) {
         wait_.WaitSeconds(0);
-        PicMain.DrawOnScreen(
-            [&](Surface& screen) { DrawStripFrame(screen, game_.screen, strip, cell, frame); });
+        PicMain.DrawOnScreen(area,
+                             [&](Surface& shown) { DrawStripFrame(shown, 0, 0, strip, frame); });
         wait_.WaitSeconds(0.01);
     }
 }

@@ -12,10 +12,8 @@ void DrawCellPicture(Surface& target, const BoardScreen& screen, const Surface& 
            sheet, kCellWidth * value, kCellHeight * row);
 }
 
-void DrawStripFrame(Surface& target, const BoardScreen& screen, const Surface& strip, Cell cell,
-                    int frame) {
-    BitBlt(target, screen.CellX(cell.column), BoardScreen::CellY(cell.row), kCellWidth, kCellHeight,
-           strip, kCellWidth * frame, 0);
+void DrawStripFrame(Surface& target, int x, int y, const Surface& strip, int frame) {
+    BitBlt(target, x, y, kCellWidth, kCellHeight, strip, kCellWidth * frame, 0);
 }
 
 void DrawBoard(Surface& target, const Board& board, const BoardSize& size,
@@ -33,7 +31,8 @@ void MarkDoomedCells(Surface& target, const Board& board, const BoardScreen& scr
                      const PictureStores& pictures, const std::vector<Cell>& cells) {
     for (const Cell& cell : cells) {
         const int value = board.At(cell.row, cell.column);
-        DrawStripFrame(target, screen, pictures.PicFade(value), cell, 0);
+        DrawStripFrame(target, screen.CellX(cell.column), BoardScreen::CellY(cell.row),
+                       pictures.PicFade(value), 0);
     }
 }
 

@@ -20,9 +20,8 @@ enum SheetRow : int { kNormalRow = 0, kHoverRow = 1, kPressedRow = 2 };
 void DrawCellPicture(Surface& target, const BoardScreen& screen, const Surface& sheet, Cell cell,
                      int value, SheetRow row);
 
-// Copies frame `frame` of a break strip onto the cell.
-void DrawStripFrame(Surface& target, const BoardScreen& screen, const Surface& strip, Cell cell,
-                    int frame);
+// Copies frame `frame` of a break strip, one cell in size, with its top-left pixel at (x, y).
+void DrawStripFrame(Surface& target, int x, int y, const Surface& strip, int frame);
 
 // The whole board, columns 0 to MaxColumn and rows 0 to MaxRow, in its normal look on black,
 // empty cells included.

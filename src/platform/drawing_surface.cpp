@@ -3,6 +3,8 @@
 #include "platform/raster/raster.h"
 #include "platform/window_system.h"
 
+#include <utility>
+
 namespace bm {
 
 DrawingSurface::DrawingSurface(Element* parent, Rect bounds, Color backColor)
@@ -23,7 +25,7 @@ const Surface& DrawingSurface::Image() const {
 }
 
 void DrawingSurface::Resized() {
-    onScreen_.reset();
+    onScreen_.clear();
     // Grown in the background colour: an image of that colour alone stays unmade.
     if (!image_ && imageColor_ == backColor_) {
         imageWidth_ = Width();
@@ -49,14 +51,22 @@ void DrawingSurface::Cls() {
 }
 
 void DrawingSurface::Refresh() {
-    onScreen_.reset();
+    onScreen_.clear();
     Invalidate();
 }
 
-void DrawingSurface::DrawOnScreen(const std::function<void(Surface&)>& paint) {
-    if (!onScreen_) onScreen_ = Image();
-    paint(*onScreen_);
-    Invalidate();
+void DrawingSurface::DrawOnScreen(const Rect& area, const std::function<void(Surface&)>& paint) {
+    if (area.Empty()) return;
+    paint(PatchFor(area).pixels);
+    Invalidate(area);
+}
+
+// The frames of an animation draw one area over and over: they share its patch.
+DrawingSurface::Patch& DrawingSurface::PatchFor(const Rect& area) {
+    if (!onScreen_.empty() && onScreen_.back().area == area) return onScreen_.back();
+    Surface shown(area.width, area.height);
+    Compose(shown, {-area.left, -area.top}, {0, 0, area.width, area.height});
+    return onScreen_.emplace_back(Patch{area, std::move(shown)});
 }
 
 void DrawingSurface::TextOutA(int x, int y, std::string_view bytes) {
@@ -73,14 +83,23 @@ Point DrawingSurface::GetTextExtentPoint32A(std::string_view bytes) const {
 }
 
 void DrawingSurface::Compose(Surface& screen, Point origin, const Rect& clip) const {
-    if (!onScreen_ && !image_) {
+    ComposeImage(screen, origin, clip);
+    for (const Patch& patch : onScreen_) {
+        const Rect place = patch.area.Offset(origin.x, origin.y);
+        const Rect area = Intersect(clip, place);
+        BitBlt(screen, area.left, area.top, area.width, area.height, patch.pixels,
+               area.left - place.left, area.top - place.top);
+    }
+}
+
+void DrawingSurface::ComposeImage(Surface& screen, Point origin, const Rect& clip) const {
+    if (!image_) {
         const Rect area = Intersect(clip, Rect{origin.x, origin.y, imageWidth_, imageHeight_});
         FillBox(screen, area.left, area.top, area.width, area.height, imageColor_);
         return;
     }
-    const Surface& shown = onScreen_ ? *onScreen_ : *image_;
-    const Rect area = Intersect(clip, Rect{origin.x, origin.y, shown.Width(), shown.Height()});
-    BitBlt(screen, area.left, area.top, area.width, area.height, shown, area.left - origin.x,
+    const Rect area = Intersect(clip, Rect{origin.x, origin.y, image_->Width(), image_->Height()});
+    BitBlt(screen, area.left, area.top, area.width, area.height, *image_, area.left - origin.x,
            area.top - origin.y);
 }
 

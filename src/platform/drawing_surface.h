@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/element.h"
 #include "platform/font.h"
@@ -11,7 +12,7 @@ namespace bm {
 
 // A drawing surface with a persistent image: drawing goes into Image() and stays there; the
 // screen shows it after Refresh(). DrawOnScreen() instead draws straight onto the screen, leaving
-// the persistent image untouched; what it drew shows until the next Refresh().
+// the persistent image untouched; what it drew shows over the image until the next Refresh().
 class DrawingSurface : public Element {
   public:
     // The image is made when first asked for; until then the surface shows the one colour it
@@ -33,9 +34,11 @@ class DrawingSurface : public Element {
     void Cls();
     // Shows the persistent image on the screen, ending any straight-to-screen drawing.
     void Refresh();
-    // Draws straight onto the screen: `paint` receives what the screen shows of this surface
-    // (the persistent image, or the last straight drawing) and the result is shown at once.
-    void DrawOnScreen(const std::function<void(Surface&)>& paint);
+    // Draws straight onto the screen within `area` (surface pixels): `paint` receives that area
+    // alone, its top-left pixel at (0, 0), as the screen shows it (the persistent image under any
+    // earlier straight drawing), and the result is shown at once. Only the areas drawn are kept:
+    // a break animation holds one cell, not a second copy of the board.
+    void DrawOnScreen(const Rect& area, const std::function<void(Surface&)>& paint);
 
     // The multi-byte text calls on the persistent image, in the surface's font and fore colour.
     void TextOutA(int x, int y, std::string_view bytes);
@@ -49,12 +52,20 @@ class DrawingSurface : public Element {
     void Resized() override;
 
   private:
+    // An area drawn straight onto the screen, shown over the image and the areas drawn before it.
+    struct Patch {
+        Rect area;
+        Surface pixels;
+    };
+    Patch& PatchFor(const Rect& area);
+    void ComposeImage(Surface& screen, Point origin, const Rect& clip) const;
+
     mutable std::optional<Surface> image_;
     // The size and the one colour of the image while it is not made yet.
     int imageWidth_;
     int imageHeight_;
     Color imageColor_;
-    std::optional<Surface> onScreen_;  // set while straight drawing is shown
+    std::vector<Patch> onScreen_;  // in the order drawn; empty once the image is shown again
     Color backColor_;
     Color foreColor_ = kBlack;
     bm::Font font_;

@@ -142,4 +142,10 @@ void Element::Invalidate() {
     if (Shown()) TopWindow().Recompose(WindowRect());
 }
 
+void Element::Invalidate(const Rect& area) {
+    if (!Shown()) return;
+    const Rect whole = WindowRect();
+    TopWindow().Recompose(Intersect(area.Offset(whole.left, whole.top), whole));
+}
+
 }  // namespace bm

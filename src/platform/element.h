@@ -112,6 +112,8 @@ class Element {
     virtual void Compose(Surface& screen, Point origin, const Rect& clip) const;
     // Shows the element's current look on the screen: its window recomposes its rectangle.
     void Invalidate();
+    // The same for one area of the element (element pixels).
+    void Invalidate(const Rect& area);
 
   protected:
     // A window passes nullptr; every other element its container.

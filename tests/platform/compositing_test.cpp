@@ -44,18 +44,62 @@ TEST_F(Compositing, DrawingIntoThePersistentImageShowsOnlyAfterARefresh) {
 }
 
 TEST_F(Compositing, DrawingStraightToTheScreenShowsUntilTheNextRefresh) {
-    board.DrawOnScreen([](Surface& screen) { FillBox(screen, 0, 30, 10, 10, kGreen); });
+    // The painter sees the area alone, its top-left pixel at (0, 0).
+    board.DrawOnScreen({0, 30, 10, 10}, [](Surface& area) { FillBox(area, 0, 0, 10, 10, kGreen); });
     EXPECT_EQ(At(16, 78), kGreen);
+    EXPECT_EQ(At(25, 87), kGreen);
+    EXPECT_EQ(At(26, 78), kBlack);
     EXPECT_EQ(board.Image().Pixel(0, 30), kBlack) << "the persistent image is untouched";
-    board.DrawOnScreen([](Surface& screen) { FillBox(screen, 10, 30, 10, 10, kRed); });
-    EXPECT_EQ(At(16, 78), kGreen) << "later frames draw over the earlier ones";
+    board.DrawOnScreen({10, 30, 10, 10}, [](Surface& area) { FillBox(area, 0, 0, 10, 10, kRed); });
+    EXPECT_EQ(At(16, 78), kGreen) << "later areas draw beside the earlier ones";
+    EXPECT_EQ(At(26, 78), kRed);
+    // Drawing into the image while straight drawing shows changes nothing on the screen yet.
+    FillBox(board.Image(), 0, 30, 20, 10, kBlue);
+    board.DrawOnScreen({40, 30, 10, 10}, [](Surface&) {});
+    EXPECT_EQ(At(16, 78), kGreen);
     EXPECT_EQ(At(26, 78), kRed);
     // Drawing straight to the screen under the score bar stays hidden beneath it.
-    board.DrawOnScreen([](Surface& screen) { FillBox(screen, 0, 0, 10, 10, kGreen); });
+    board.DrawOnScreen({0, 0, 10, 10}, [](Surface& area) { FillBox(area, 0, 0, 10, 10, kGreen); });
     EXPECT_EQ(At(16, 48), kBlue);
     board.Refresh();
-    EXPECT_EQ(At(16, 78), kBlack);
-    EXPECT_EQ(At(26, 78), kBlack);
+    EXPECT_EQ(At(16, 78), kBlue) << "the image as drawn meanwhile";
+    EXPECT_EQ(At(26, 78), kBlue);
+    EXPECT_EQ(At(36, 78), kBlack);
+}
+
+TEST_F(Compositing, StraightDrawingStartsFromWhatTheScreenShows) {
+    board.Image().Fill(kRed);
+    board.Refresh();
+    // Animation frames on one area: each frame receives the last one.
+    for (int frame = 0; frame < 3; ++frame) {
+        board.DrawOnScreen({20, 30, 30, 10}, [frame](Surface& area) {
+            EXPECT_EQ(area.Pixel(0, 0), frame == 0 ? kRed : kGreen);
+            FillBox(area, 10 * frame, 0, 10, 10, kGreen);
+        });
+    }
+    EXPECT_EQ(At(36, 78), kGreen);
+    EXPECT_EQ(At(65, 87), kGreen);
+    // An area overlapping an earlier one starts from that drawing, and the image elsewhere.
+    board.DrawOnScreen({40, 35, 20, 10}, [](Surface& area) {
+        EXPECT_EQ(area.Pixel(0, 0), kGreen);
+        EXPECT_EQ(area.Pixel(10, 0), kRed);
+        EXPECT_EQ(area.Pixel(0, 5), kRed);
+        FillBox(area, 5, 0, 10, 10, kBlue);
+    });
+    EXPECT_EQ(At(56, 83), kGreen);
+    EXPECT_EQ(At(61, 83), kBlue);
+    EXPECT_EQ(At(70, 92), kBlue);
+    EXPECT_EQ(At(75, 92), kRed);
+}
+
+TEST_F(Compositing, StraightDrawingStaysWithinTheSurface) {
+    // The board's last pixel is window pixel (215, 147); beyond it lies the window's background.
+    board.DrawOnScreen({190, 90, 20, 20},
+                       [](Surface& area) { FillBox(area, 0, 0, 20, 20, kGreen); });
+    EXPECT_EQ(At(215, 147), kGreen);
+    EXPECT_EQ(At(216, 147), kBlack);
+    EXPECT_EQ(At(215, 148), kBlack);
+    board.DrawOnScreen({-5, -5, 0, 10}, [](Surface&) { ADD_FAILURE() << "an empty area paints"; });
 }
 
 TEST_F(Compositing, ZOrderVisibilityAndMovesRecompose) {
