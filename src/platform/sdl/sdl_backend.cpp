@@ -10,9 +10,9 @@
 #include "platform/local_time.h"
 #include "platform/sdl/desktop_scale.h"
 #include "platform/sdl/sdl_sound.h"
+#include "platform/sdl/x11_canvas.h"
 #include "platform/sdl/x11_desktop.h"
 #include "platform/sdl/x11_display_modes.h"
-#include "platform/sdl/x11_first_frame.h"
 #include "platform/sdl/x11_pointer.h"
 #include "platform/sdl/x11_session.h"
 #include "platform/user_folders.h"
@@ -246,14 +246,16 @@ void SdlBackend::ShowWindow(Window& window) {
     if (!shown.window) return;
     Identify(shown.window.get());
     SDL_Window* sdlWindow = shown.window.get();
+    shown.canvas = X11Canvas::For(sdlWindow, scale_);
     shown_[&window] = std::move(shown);
     // The window is drawn before it is shown: the X server paints that frame as it maps the
     // window, so the player never sees it empty or black. Presents take over from the first
     // exposure, which the mapping brings: presenting now would only send the same frame again
     // while the player already sees it, and hold up the X server meanwhile.
-    PaintWhenMapped(sdlWindow, window.Screen(), scale_);
+    X11Canvas* canvas = shown_[&window].canvas.get();
+    if (canvas) canvas->PaintWhenMapped(window.Screen());
     SDL_ShowWindow(sdlWindow);
-    StopPaintingWhenMapped(sdlWindow);
+    if (canvas) canvas->StopPaintingWhenMapped();
     SDL_SetWindowPosition(sdlWindow, ToScreen(window.Left()), ToScreen(window.Top()));
     FocusWindow(sdlWindow);
 }
@@ -310,6 +312,9 @@ void SdlBackend::WindowChanged(Window& window) {
 void SdlBackend::Present(Window& window, const Rect& area) {
     Shown* shown = Find(window);
     const Surface& screen = window.Screen();
+    // The X server clips what lies beyond a window that has not grown yet; its exposure of the
+    // new part presents again.
+    if (shown && shown->canvas) return shown->canvas->Put(screen, area);
     SDL_Surface* target = shown ? SDL_GetWindowSurface(shown->window.get()) : nullptr;
     // Until the window system has the new size, a resized window waits for its next exposure.
     if (!target || area.Empty() || target->w != ToScreen(screen.Width()) ||

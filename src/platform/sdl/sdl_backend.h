@@ -17,6 +17,7 @@ union SDL_Event;
 namespace bm {
 
 class SdlSound;
+class X11Canvas;
 class X11DisplayModes;
 
 // SDL found no window system to show the game on.
@@ -29,9 +30,10 @@ class NoDisplay : public std::runtime_error {
 void ShowErrorBox(const std::string& text);
 
 // The game's backend: one borderless SDL window per shown top-level window, the changed parts of
-// its screen image copied into the window's framebuffer; SDL's events translated for the window
-// system; the loop blocks in SDL_WaitEvent, so an idle game uses no processor time. Construction
-// throws NoDisplay unless SDL reaches a real window system (X11 or Wayland).
+// its screen image copied into the window (x11_canvas.h) or SDL's framebuffer for it; SDL's events
+// translated for the window system; the loop blocks in SDL_WaitEvent, so an idle game uses no
+// processor time. Construction throws NoDisplay unless SDL reaches a real window system (X11 or
+// Wayland).
 //
 // On a desktop that asks for scaling (desktop_scale.h) every window is shown `scale` times
 // larger, each pixel of its screen image a square of screen pixels; positions, sizes and pointer
@@ -74,6 +76,8 @@ class SdlBackend final : public Backend {
     };
     struct Shown {
         std::unique_ptr<SDL_Window, Deleter> window;
+        // On X11 frames go straight to the window; elsewhere through SDL's window framebuffer.
+        std::unique_ptr<X11Canvas> canvas;
     };
 
     Shown* Find(const Window& window);

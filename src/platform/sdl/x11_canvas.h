@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/geometry.h"
+#include "platform/raster/surface.h"
+
+struct SDL_Window;
+struct _XDisplay;
+struct _XGC;
+
+namespace bm {
+
+// Draws the game's pictures straight into an SDL window's X11 window, each pixel a scale x scale
+// square: they go to the X server in bands through one small buffer, their colours swapped to the
+// visual's. Unlike SDL's window framebuffer it keeps no second full-window image (1.9 MB) beside
+// the window's own screen image.
+class X11Canvas {
+  public:
+    // Null outside X11, or when the window's visual is not 8 bits per channel, red high.
+    static std::unique_ptr<X11Canvas> For(SDL_Window* window, int scale);
+    ~X11Canvas();
+    X11Canvas(const X11Canvas&) = delete;
+    X11Canvas& operator=(const X11Canvas&) = delete;
+
+    // Copies `area` (picture pixels) of the picture to the same place in the window.
+    void Put(const Surface& picture, const Rect& area);
+
+    // Makes the X server paint the picture into the window the moment it is mapped, so that a
+    // window shows its first frame as it appears, never an empty one.
+    void PaintWhenMapped(const Surface& picture);
+    // Back to no background: a later exposure keeps what is on the screen until the next Put,
+    // rather than flashing the first frame.
+    void StopPaintingWhenMapped();
+
+  private:
+    X11Canvas(_XDisplay* display, unsigned long window, int depth, int scale);
+    void PutInto(unsigned long drawable, const Surface& picture, const Rect& area);
+
+    _XDisplay* display_;  // SDL's connection, which owns the window
+    unsigned long window_;
+    int depth_;
+    int scale_;
+    _XGC* gc_;
+};
+
+}  // namespace bm
