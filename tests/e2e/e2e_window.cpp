@@ -62,6 +62,12 @@ class TestWindow : public Window {
                     System().AskYesNo(this, u"確認", u"消しますか?", MessageIcon::Information);
                 Say(yes ? "answer yes" : "answer no");
             }
+            // A new picture after the mapping: exposures must show it, not the first frame.
+            if (k.keyCode == 'C') {
+                FillBox(board.Image(), 0, 96, 768, 432, 0x00FFFF);
+                board.Refresh();
+                Say("filled");
+            }
             if (k.keyCode == 'S') {
                 System().GetBackend().PlayWave(beep_);
                 Say("sound");

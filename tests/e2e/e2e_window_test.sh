@@ -82,6 +82,11 @@ expect_line "dragged 162 114"
 sleep 0.3
 check_pixels 178 162 FF0000  230 170 FF0000  170 116 404040
 
+# The board's lower rows turn yellow: the question boxes below cover them, and what they
+# uncover must show the window's current picture again.
+xdotool key c
+expect_line "filled"
+
 # The Yes/No question blocks the program until it is answered, by key or by its buttons; then
 # the keyboard belongs to the window again.
 question_box() {  # sets X and Y to the box's place
@@ -110,6 +115,10 @@ xdotool mousemove $((X + 55)) $((Y + 82)) click 1   # はい
 sleep 0.3
 got=$(lines_after "$n")
 [[ "$got" == "key 81|answer yes|key 81|answer no|key 81|answer yes" ]] || fail "questions: $got"
+# Where the last box stood (the yellow rows span screen x 178-945, y 258-689).
+cx=$((X + WIDTH / 2)) cy=$((Y + HEIGHT / 2))
+((cx >= 178 && cx < 946 && cy >= 258 && cy < 690)) || fail "the box at $X,$Y covered no yellow"
+check_pixels "$cx" "$cy" FFFF00
 
 # Escape ends the program.
 xdotool key Escape

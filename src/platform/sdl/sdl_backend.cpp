@@ -249,13 +249,10 @@ void SdlBackend::ShowWindow(Window& window) {
     shown.canvas = X11Canvas::For(sdlWindow, scale_);
     shown_[&window] = std::move(shown);
     // The window is drawn before it is shown: the X server paints that frame as it maps the
-    // window, so the player never sees it empty or black. Presents take over from the first
-    // exposure, which the mapping brings: presenting now would only send the same frame again
-    // while the player already sees it, and hold up the X server meanwhile.
-    X11Canvas* canvas = shown_[&window].canvas.get();
-    if (canvas) canvas->PaintWhenMapped(window.Screen());
+    // window, so the player never sees it empty or black. Presenting now would only send the same
+    // frame again while the player already sees it, and hold up the X server meanwhile.
+    if (X11Canvas* canvas = shown_[&window].canvas.get()) canvas->PaintWhenMapped(window.Screen());
     SDL_ShowWindow(sdlWindow);
-    if (canvas) canvas->StopPaintingWhenMapped();
     SDL_SetWindowPosition(sdlWindow, ToScreen(window.Left()), ToScreen(window.Top()));
     FocusWindow(sdlWindow);
 }
@@ -336,6 +333,12 @@ void SdlBackend::Present(Window& window, const Rect& area) {
 
 void SdlBackend::PresentAll(Window& window) {
     Present(window, {0, 0, window.Width(), window.Height()});
+}
+
+void SdlBackend::PresentExposed(Window& window) {
+    const Shown* shown = Find(window);
+    if (shown && shown->canvas && !shown->canvas->ExposureNeedsPut()) return;
+    PresentAll(window);
 }
 
 // --- Pointer
@@ -480,9 +483,8 @@ void SdlBackend::Translate(const SDL_Event& event, EventSink& sink) {
         case SDL_WINDOWEVENT: {
             Window* window = ByWindowId(event.window.windowID);
             if (!window) return;
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                return PresentAll(*window);
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) return PresentExposed(*window);
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) return PresentAll(*window);
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
                 out.kind = Kind::Quit;
                 return sink.Deliver(out);

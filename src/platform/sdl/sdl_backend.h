@@ -85,6 +85,7 @@ class SdlBackend final : public Backend {
     void Identify(SDL_Window* window);
     Window* ByWindowId(std::uint32_t id);
     void PresentAll(Window& window);
+    void PresentExposed(Window& window);
     void FocusWindow(SDL_Window* window);
     void RestoreFocus();
     void Translate(const SDL_Event& event, EventSink& sink);

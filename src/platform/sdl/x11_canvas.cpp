@@ -48,6 +48,7 @@ X11Canvas::~X11Canvas() {
 }
 
 void X11Canvas::Put(const Surface& picture, const Rect& area) {
+    putWhilePainting_ = paintingWhenMapped_;
     PutInto(window_, picture, area);
     XFlush(display_);
 }
@@ -60,11 +61,16 @@ void X11Canvas::PaintWhenMapped(const Surface& picture) {
     XSetWindowBackgroundPixmap(display_, window_, pixmap);
     // The window holds the pixmap now; the server frees it when the background changes.
     XFreePixmap(display_, pixmap);
+    paintingWhenMapped_ = true;
+    putWhilePainting_ = false;
 }
 
-void X11Canvas::StopPaintingWhenMapped() {
+bool X11Canvas::ExposureNeedsPut() {
+    if (!paintingWhenMapped_) return true;
+    paintingWhenMapped_ = false;
     XSetWindowBackgroundPixmap(display_, window_, None);
     XFlush(display_);
+    return putWhilePainting_;
 }
 
 void X11Canvas::PutInto(::Drawable drawable, const Surface& picture, const Rect& area) {

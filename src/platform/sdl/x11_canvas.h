@@ -29,9 +29,11 @@ class X11Canvas {
     // Makes the X server paint the picture into the window the moment it is mapped, so that a
     // window shows its first frame as it appears, never an empty one.
     void PaintWhenMapped(const Surface& picture);
-    // Back to no background: a later exposure keeps what is on the screen until the next Put,
-    // rather than flashing the first frame.
-    void StopPaintingWhenMapped();
+    // Told of each exposure; true when the exposed part needs its picture put. The first one
+    // ends the painting: from then on an exposure keeps what is on the screen until the next Put,
+    // rather than flashing the first frame. The mapping's own exposure, painted by the server
+    // with a picture still current, needs no second copy of the whole window.
+    bool ExposureNeedsPut();
 
   private:
     X11Canvas(_XDisplay* display, unsigned long window, int depth, int scale);
@@ -42,6 +44,8 @@ class X11Canvas {
     int depth_;
     int scale_;
     _XGC* gc_;
+    bool paintingWhenMapped_ = false;
+    bool putWhilePainting_ = false;  // the painted picture is out of date
 };
 
 }  // namespace bm
