@@ -16,9 +16,7 @@ Program::~Program() {
 }
 
 void Program::Start() {
-    // Loaded and never shown: its load lists the display modes.
     pictures_ = std::make_unique<frmPic>(system_);
-    pictures_->Form_Load();
     game_.size = BoardSize{.MaxColumn = 7, .MaxRow = 10};
     progress_.Load();
     // The break strips need only the sheet: they are built on the second core while the main
@@ -31,6 +29,9 @@ void Program::Start() {
     system_.QuitRequested.Connect([this] { main_->CloseRequest(); });
     main_->Load();
     main_->Show();
+    // Loaded and never shown: its load lists the display modes, which the first frame can do
+    // without (a connection of its own to the X server and its mode queries).
+    pictures_->Form_Load();
     system_.Pump();
 }
 
