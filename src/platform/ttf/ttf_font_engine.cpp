@@ -1,17 +1,20 @@
 #include "platform/ttf/ttf_font_engine.h"
 
-#include <SDL2/SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/ttf/font_libraries.h"
 #include "util/cp932.h"
 
 namespace bm {
 namespace {
+
+// SDL_ttf and fontconfig, opened by the first call.
+const FontLibraries& Lib() {
+    return LoadFontLibraries();
+}
 
 // The face names the game asks for, and the IPA faces that stand in for them.
 struct Alias {
@@ -122,31 +125,31 @@ void Blend(Surface& target, int x, int y, const TtfFontEngine::Coverage& coverag
 }  // namespace
 
 void TtfFontEngine::TtfCloser::operator()(TTF_Font* font) const {
-    TTF_CloseFont(font);
+    Lib().TTF_CloseFont(font);
 }
 
 namespace {
 
 FcConfig* LoadConfig() {
-    FcConfig* config = FcInitLoadConfigAndFonts();
+    FcConfig* config = Lib().FcInitLoadConfigAndFonts();
     if (!config) throw std::runtime_error("fontconfig: no configuration");
     const std::string aliases = AliasConfig();
-    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(aliases.c_str()),
-                                   FcTrue);
+    Lib().FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(aliases.c_str()),
+                                         FcTrue);
     return config;
 }
 
 }  // namespace
 
-// Fontconfig reads its configuration and caches, and SDL_ttf starts FreeType, only when a face is
-// first looked up or text first measured: the first screen shows no text, and that reading would
-// cost it time and memory.
+// The font libraries are opened, fontconfig reads its configuration and caches, and SDL_ttf starts
+// FreeType, only when a face is first looked up or text first measured: the first screen shows no
+// text, and all that would cost it time and memory.
 TtfFontEngine::TtfFontEngine() = default;
 
 TtfFontEngine::~TtfFontEngine() {
     fonts_.clear();
-    if (ttfStarted_) TTF_Quit();
-    if (config_) FcConfigDestroy(config_);
+    if (ttfStarted_) Lib().TTF_Quit();
+    if (config_) Lib().FcConfigDestroy(config_);
 }
 
 FcConfig* TtfFontEngine::Config() const {
@@ -156,7 +159,7 @@ FcConfig* TtfFontEngine::Config() const {
 
 void TtfFontEngine::StartTtf() const {
     if (ttfStarted_) return;
-    if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+    if (Lib().TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
     ttfStarted_ = true;
 }
 
@@ -166,14 +169,14 @@ bool TtfFontEngine::HasFace(std::u16string_view face) const {
         if (name == alias.name) return true;
     // Otherwise the face must be installed under that very name: fontconfig always finds some
     // font, so its best match alone proves nothing.
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* found = FcFontList(Config(), pattern, objects);
+    FcPattern* pattern = Lib().FcPatternCreate();
+    Lib().FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    FcObjectSet* objects = Lib().FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* found = Lib().FcFontList(Config(), pattern, objects);
     const bool has = found && found->nfont > 0;
-    if (found) FcFontSetDestroy(found);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
+    if (found) Lib().FcFontSetDestroy(found);
+    Lib().FcObjectSetDestroy(objects);
+    Lib().FcPatternDestroy(pattern);
     return has;
 }
 
@@ -181,29 +184,29 @@ const TtfFontEngine::Face& TtfFontEngine::Resolve(const FontAttributes& font) co
     const Key key{font.face, font.bold, font.italic};
     if (const auto it = faces_.find(key); it != faces_.end()) return it->second;
     const std::string name = ToUtf8(font.face);
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, font.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, font.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcConfigSubstitute(Config(), pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+    FcPattern* pattern = Lib().FcPatternCreate();
+    Lib().FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    Lib().FcPatternAddInteger(pattern, FC_WEIGHT, font.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    Lib().FcPatternAddInteger(pattern, FC_SLANT, font.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    Lib().FcConfigSubstitute(Config(), pattern, FcMatchPattern);
+    Lib().FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(Config(), pattern, &result);
+    FcPattern* match = Lib().FcFontMatch(Config(), pattern, &result);
     Face face;
     if (match) {
         FcChar8* file = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+        if (Lib().FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
             face.file = reinterpret_cast<const char*>(file);
-        FcPatternGetInteger(match, FC_INDEX, 0, &face.index);
+        Lib().FcPatternGetInteger(match, FC_INDEX, 0, &face.index);
         int weight = FC_WEIGHT_REGULAR;
         int slant = FC_SLANT_ROMAN;
-        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-        FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+        Lib().FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        Lib().FcPatternGetInteger(match, FC_SLANT, 0, &slant);
         face.hasBold = weight >= FC_WEIGHT_BOLD;
         face.hasItalic = slant != FC_SLANT_ROMAN;
-        FcPatternDestroy(match);
+        Lib().FcPatternDestroy(match);
     }
-    FcPatternDestroy(pattern);
+    Lib().FcPatternDestroy(pattern);
     return faces_.emplace(key, face).first->second;
 }
 
@@ -223,8 +226,8 @@ TTF_Font* TtfFontEngine::Open(const FontAttributes& font) const {
     auto& slot = fonts_[{face.file, face.index, pixels, style}];
     if (!slot) {
         StartTtf();
-        slot.reset(TTF_OpenFontIndexDPI(face.file.c_str(), pixels, face.index, 72, 72));
-        if (slot) TTF_SetFontStyle(slot.get(), style);
+        slot.reset(Lib().TTF_OpenFontIndexDPI(face.file.c_str(), pixels, face.index, 72, 72));
+        if (slot) Lib().TTF_SetFontStyle(slot.get(), style);
     }
     lastTtf_ = slot.get();
     return lastTtf_;
@@ -238,8 +241,8 @@ Point TtfFontEngine::Measure(const FontAttributes& font, std::u16string_view tex
     TTF_Font* ttf = Open(font);
     if (!ttf) return {};
     int w = 0;
-    int h = TTF_FontHeight(ttf);
-    if (!text.empty()) TTF_SizeUNICODE(ttf, Ucs2(text).data(), &w, &h);
+    int h = Lib().TTF_FontHeight(ttf);
+    if (!text.empty()) Lib().TTF_SizeUNICODE(ttf, Ucs2(text).data(), &w, &h);
     return {w, h};
 }
 
@@ -249,7 +252,8 @@ const TtfFontEngine::Coverage& TtfFontEngine::Glyph(TTF_Font* ttf, char16_t char
     ++rasterisedGlyphs_;
     const std::vector<Uint16> text = Ucs2(std::u16string_view(&character, 1));
     return glyphs_
-        .emplace(key, Inked(CoverageOf(TTF_RenderUNICODE_Blended(ttf, text.data(), kWhiteInk))))
+        .emplace(key,
+                 Inked(CoverageOf(Lib().TTF_RenderUNICODE_Blended(ttf, text.data(), kWhiteInk))))
         .first->second;
 }
 
@@ -258,8 +262,8 @@ void TtfFontEngine::Draw(Surface& target, int x, int y, const FontAttributes& fo
     TTF_Font* ttf = Open(font);
     if (!ttf || text.empty()) return;
     if (text.size() == 1) return Blend(target, x, y, Glyph(ttf, text[0]), color);
-    Blend(target, x, y, CoverageOf(TTF_RenderUNICODE_Blended(ttf, Ucs2(text).data(), kWhiteInk)),
-          color);
+    Blend(target, x, y,
+          CoverageOf(Lib().TTF_RenderUNICODE_Blended(ttf, Ucs2(text).data(), kWhiteInk)), color);
 }
 
 }  // namespace bm
