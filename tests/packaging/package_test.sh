@@ -34,19 +34,27 @@ cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.lo
 deb=$(echo "$work"/out/brindlemoss_*.deb)
 [[ -f $deb ]] || fail "no package in $work/out"
 
-# Every library the game links comes from a package it depends on; so do the fonts.
+# Every library the game links or opens comes from a package it depends on; so do the fonts.
 depends=$(dpkg-deb -f "$deb" Depends)
 needs=(fonts-ipafont-gothic fonts-ipafont-mincho)
 dpkg-deb -x "$deb" "$work/root"
 game=$work/root/usr/games/brindlemoss
 [[ -x $game ]] || fail "no /usr/games/brindlemoss in the package"
+need_owner_of() {  # library path
+  local owner
+  [[ -n $2 ]] || fail "$1 is not found"
+  owner=$(dpkg -S "$(readlink -f "$2")" 2>/dev/null || dpkg -S "$2") || fail "no package has $2 ($1)"
+  needs+=("${owner%%:*}")
+}
 ldd "$game" >"$work/ldd.txt"
 while read -r library; do
-  path=$(awk -v l="$library" '$1 == l { print $3 }' "$work/ldd.txt")
-  [[ -n $path ]] || fail "ldd does not resolve $library"
-  owner=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null || dpkg -S "$path") || fail "no package has $path"
-  needs+=("${owner%%:*}")
+  need_owner_of "$library" "$(awk -v l="$library" '$1 == l { print $3 }' "$work/ldd.txt")"
 done < <(objdump -p "$game" | awk '$1 == "NEEDED" { print $2 }')
+# The font libraries it opens itself at its first text, which dpkg-shlibdeps cannot see.
+for library in libSDL2_ttf-2.0.so.0 libfontconfig.so.1; do
+  grep -qaF "$library" "$game" || fail "the game does not name $library: is this list current?"
+  need_owner_of "$library" "$(/sbin/ldconfig -p | awk -v l="$library" '$1 == l && !seen++ { print $NF }')"
+done
 for package in "${needs[@]}"; do
   [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
     fail "Depends lacks $package: $depends"
