@@ -53,6 +53,17 @@ check_pixels() {  # x y colour ...
   done
 }
 
+# For a pixel that changes once the X server and the program have caught up: looks again for up
+# to 5 s before failing.
+check_pixel_soon() {  # x y colour
+  for _ in $(seq 50); do
+    import -window root "$shot"
+    [[ "$(pixel "$1" "$2")" == "$3" ]] && return 0
+    sleep 0.1
+  done
+  check_pixels "$1" "$2" "$3"
+}
+
 "$program" >"$log" 2>&1 &
 pid=$!
 expect_line "ready 112 84"
@@ -118,7 +129,7 @@ got=$(lines_after "$n")
 # Where the last box stood (the yellow rows span screen x 178-945, y 258-689).
 cx=$((X + WIDTH / 2)) cy=$((Y + HEIGHT / 2))
 ((cx >= 178 && cx < 946 && cy >= 258 && cy < 690)) || fail "the box at $X,$Y covered no yellow"
-check_pixels "$cx" "$cy" FFFF00
+check_pixel_soon "$cx" "$cy" FFFF00
 
 # Escape ends the program.
 xdotool key Escape
