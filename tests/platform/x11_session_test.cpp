@@ -5,7 +5,10 @@
 
 #include <cstdlib>
 
-// After GoogleTest: Xlib's macros (None, Bool) would break its headers.
+#include "platform/sdl/sdl_backend.h"
+#include "platform/ttf/ttf_font_engine.h"
+
+// After GoogleTest and our headers: Xlib's macros (None, Bool) would break their declarations.
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 
@@ -49,6 +52,28 @@ TEST(ForgiveSendsToClosedWindows, LetsASendToAGoneWindowPassAndHandsOtherErrorsO
     EXPECT_EQ(lastRequest, X_MapWindow);
     XCloseDisplay(sender);
     XCloseDisplay(owner);
+}
+
+// SDL's wake-up connection is closed last when SDL quits, and a failed send can surface only
+// then: seen as an exit with status 1 after the game had said goodbye.
+TEST(ForgiveSendsToClosedWindows, StaysInPlaceAfterTheBackendQuits) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X server";
+    {
+        const TtfFontEngine fonts;
+        const SdlBackend backend(fonts);
+    }
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_TRUE(display);
+    const XErrorHandler current = XSetErrorHandler(nullptr);
+    XSetErrorHandler(current);
+    ASSERT_NE(current, nullptr);
+    XErrorEvent failedSend{};
+    failedSend.display = display;
+    failedSend.request_code = X_SendEvent;
+    failedSend.error_code = BadWindow;
+    // Xlib's own handler would print the error and end this test with status 1 here.
+    EXPECT_EQ(current(display, &failedSend), 0);
+    XCloseDisplay(display);
 }
 
 }  // namespace

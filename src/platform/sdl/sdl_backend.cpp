@@ -181,6 +181,9 @@ SdlBackend::SdlBackend(const FontEngine& fonts) : fonts_(fonts) {
     // of a second and some 90 MB more at start, for nothing the game draws.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Before SDL starts: SDL puts back the handler it found when it quits, and a failed wake-up
+    // may still surface while it closes its connections.
+    ForgiveSendsToClosedWindows();
     // SDL turns SIGINT and SIGTERM into a quit event, which the window system hands on.
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw NoDisplay(SDL_GetError());
     // Without a window system SDL may settle for a driver that shows nothing: the game would run
@@ -190,7 +193,6 @@ SdlBackend::SdlBackend(const FontEngine& fonts) : fonts_(fonts) {
         SDL_Quit();
         throw NoDisplay("no window system (SDL chose \"" + driver + "\")");
     }
-    if (driver == "x11") ForgiveSendsToClosedWindows();
     HangUpClosesLikeTerminate();
     // The X resources are read only when GDK_SCALE does not decide.
     const auto requested = ScaleOfGdkScale(EnvironmentValue("GDK_SCALE"));
@@ -247,11 +249,12 @@ void SdlBackend::ShowWindow(Window& window) {
     Identify(shown.window.get());
     SDL_Window* sdlWindow = shown.window.get();
     shown.canvas = X11Canvas::For(sdlWindow, scale_);
+    X11Canvas* canvas = shown.canvas.get();
     shown_[&window] = std::move(shown);
     // The window is drawn before it is shown: the X server paints that frame as it maps the
     // window, so the player never sees it empty or black. Presenting now would only send the same
     // frame again while the player already sees it, and hold up the X server meanwhile.
-    if (X11Canvas* canvas = shown_[&window].canvas.get()) canvas->PaintWhenMapped(window.Screen());
+    if (canvas) canvas->PaintWhenMapped(window.Screen());
     SDL_ShowWindow(sdlWindow);
     SDL_SetWindowPosition(sdlWindow, ToScreen(window.Left()), ToScreen(window.Top()));
     FocusWindow(sdlWindow);

@@ -13,6 +13,8 @@ bool ActivateWindowOfProcess(int pid);
 // the program's windows. When that window closes meanwhile (the records screen), the X server may
 // see the close first and answer the send with BadWindow, which Xlib's default handler turns into
 // an exit. Such a failed send is harmless: this lets it pass and hands every other error on.
+// Installed before SDL starts, so that SDL, which puts back the handler it found, keeps it in
+// place after it quits too.
 void ForgiveSendsToClosedWindows();
 
 // Runs `save` when the connection to the X server is lost, then ends the process with status 1.
