@@ -131,6 +131,10 @@ cx=$((X + WIDTH / 2)) cy=$((Y + HEIGHT / 2))
 ((cx >= 178 && cx < 946 && cy >= 258 && cy < 690)) || fail "the box at $X,$Y covered no yellow"
 check_pixel_soon "$cx" "$cy" FFFF00
 
+# A drag over before the program reads the pointer still moves the window all the way.
+xdotool mousemove 512 124 mousedown 1 mousemove 532 134 mouseup 1
+expect_line "dragged 182 124"
+
 # Escape ends the program.
 xdotool key Escape
 expect_line "bye"

@@ -404,19 +404,23 @@ void SdlBackend::QueryPointer(Point& at, int& buttons) {
 
 void SdlBackend::DragWindow(Window& window) {
     // SDL's hit-test does not move a window under a bare X server, so the move is ours: follow
-    // the pointer until every button is up, resting between readings.
+    // the pointer from where the button went down until every button is up, resting between
+    // readings. A busy game may start late, even after the release: the window still goes where
+    // the pointer went.
     Point start;
     int buttons = 0;
     QueryPointer(start, buttons);
+    if (pressAt_) start = *pressAt_;
     const Point origin{window.Left(), window.Top()};
-    while (buttons != 0) {
-        SDL_Delay(10);
+    for (;;) {
         Point at;
         QueryPointer(at, buttons);
         const Point target = KeepTitleStripReachable(
             {origin.x + at.x - start.x, origin.y + at.y - start.y}, window.Width(), Desktop());
         if (target.x != window.Left() || target.y != window.Top())
             window.Move(target.x, target.y, window.Width(), window.Height());
+        if (buttons == 0) return;
+        SDL_Delay(10);
     }
 }
 
@@ -517,6 +521,8 @@ void SdlBackend::Translate(const SDL_Event& event, EventSink& sink) {
                    ButtonOf(event.button.button),
                    ShiftOf(SDL_GetModState())};
             if (out.button == 0) return;
+            if (out.window && out.kind == Kind::PointerDown)
+                pressAt_ = Point{out.window->Left() + out.x, out.window->Top() + out.y};
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -104,6 +105,9 @@ class SdlBackend final : public Backend {
     SDL_Cursor* currentCursor_ = nullptr;
     std::unique_ptr<SdlSound> sound_;
     int scale_ = 1;
+    // Where on the desktop (game pixels) the last press went down: a drag follows the pointer
+    // from there, although the game may read the pointer only after it has moved on.
+    std::optional<Point> pressAt_;
     int iconWidth_ = 0;
     int iconHeight_ = 0;
     std::vector<std::uint8_t> iconRgba_;
