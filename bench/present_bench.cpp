@@ -40,4 +40,13 @@ void BM_BreakFrameOnScaledScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_BreakFrameOnScaledScreen)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
+// The whole board shown again, as after every move.
+void BM_BoardOnScaledScreen(benchmark::State& state) {
+    ScaledWindow main(static_cast<int>(state.range(0)));
+    main.window.Show();
+    for (auto _ : state) main.board.Refresh();
+    state.counters["scale"] = static_cast<double>(main.backend.Scale());
+}
+BENCHMARK(BM_BoardOnScaledScreen)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
 }  // namespace

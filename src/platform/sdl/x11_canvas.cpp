@@ -83,8 +83,13 @@ void X11Canvas::PutInto(::Drawable drawable, const Surface& picture, const Rect&
     for (int top = 0; top < height; top += kBandRows) {
         const int rows = std::min(kBandRows, height - top);
         for (int y = 0; y < rows; ++y) {
-            const std::uint32_t* from = picture.Row(part.top + (top + y) / scale_) + part.left;
             std::uint32_t* to = band.data() + static_cast<std::size_t>(y) * width;
+            // The other rows of a pixel's square repeat the one above.
+            if (y > 0 && (top + y) % scale_ != 0) {
+                std::copy_n(to - width, width, to);
+                continue;
+            }
+            const std::uint32_t* from = picture.Row(part.top + (top + y) / scale_) + part.left;
             for (int i = 0; i < part.width; ++i) {
                 const Color c = from[i];
                 to = std::fill_n(
