@@ -39,6 +39,14 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work
 grep -qx 'StartupWMClass=brindlemoss' "$prefix/share/applications/$id.desktop" ||
   fail "the launcher does not name the window's class"
 
+# The blocks are coloured bars and symbols: no description may speak of numbered blocks.
+texts=("$prefix/share/applications/$id.desktop" "$prefix/share/metainfo/$id.metainfo.xml")
+numbered=$( (zcat "$prefix/share/man/man6/brindlemoss.6.gz"; cat "${texts[@]}") |
+  grep -iE '数字|numbered|numbers|1 to 10|value' || true)
+[[ -z $numbered ]] || fail "a description speaks of numbered blocks: $numbered"
+grep -qx '  <project_license>MIT</project_license>' "$prefix/share/metainfo/$id.metainfo.xml" ||
+  fail "the metainfo does not name the MIT licence"
+
 # The manual page renders without a warning (an unknown macro, a character no font has).
 warnings=$(zcat "$prefix/share/man/man6/brindlemoss.6.gz" | groff -man -ww -z 2>&1)
 [[ -z $warnings ]] || fail "the manual page: $warnings"
