@@ -248,6 +248,10 @@ void frmMain::ShowEmptied(Cell cell) {
     DrawCellPicture(PicMain.Image(), game_.screen, Sheet(), cell, 0, kPressedRow);
 }
 
+void frmMain::KeepRecords() {
+    Save();
+}
+
 void frmMain::ShowCheer(const CheerWordChoice& words) {
     WriteCheerWords(PicMain.Image(), UCFont1, words);
     PicMain.Refresh();

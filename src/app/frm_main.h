@@ -81,6 +81,7 @@ class frmMain : public Window, private GameView {
     void ShowPressed(Cell cell) override;
     void ShowBreak(Cell cell) override;
     void ShowEmptied(Cell cell) override;
+    void KeepRecords() override;
     void ShowCheer(const CheerWordChoice& words) override;
     void Pause(double seconds) override;
     void ShowEnding() override;

@@ -25,6 +25,9 @@ class GameView {
     virtual void ShowBreak(Cell cell) = 0;
     // The cell the block has left.
     virtual void ShowEmptied(Cell cell) = 0;
+    // The board has just emptied and the clear is counted: the records are kept now, before the
+    // praise and its waits, so that a kill during them does not lose the clear.
+    virtual void KeepRecords() = 0;
     // The praise of a clear, shown for its time.
     virtual void ShowCheer(const CheerWordChoice& words) = 0;
     // A pause in which nothing moves.
@@ -42,6 +45,7 @@ class NullView final : public GameView {
     void ShowPressed(Cell) override {}
     void ShowBreak(Cell) override {}
     void ShowEmptied(Cell) override {}
+    void KeepRecords() override {}
     void ShowCheer(const CheerWordChoice&) override {}
     void Pause(double) override {}
     void ShowEnding() override {}

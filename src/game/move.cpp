@@ -96,6 +96,7 @@ Judgement FallAndJudge(Game& game, GameView& view) {
 void ClearSequence(Game& game, Progress& progress, GameView& view, PressOutcome& outcome) {
     FallAndJudge(game, view);
     const int old = CountClear(progress.CurrentRecord());
+    view.KeepRecords();
     view.ShowCheer(GameClear(game.services.Random, game.screen));
     view.Pause(0.5);
     outcome.cleared = true;

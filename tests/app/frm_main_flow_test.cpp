@@ -292,6 +292,25 @@ TEST_F(HeadlessGame, ChangingTheLevelSavesTheRecords) {
     EXPECT_EQ(FileLines(RecordsFile()).size(), 500u);
 }
 
+// A kill while the praise shows must not lose the clear: it is on disk when the praise appears.
+TEST_F(HeadlessGame, AClearIsOnDiskWhenThePraiseIsShown) {
+    StartGame();
+    const auto presses = SearchPresses(Snapshot(), ClearsBoard, 12);
+    ASSERT_TRUE(presses);
+    std::optional<std::string> lineAtPraise;
+    backend.onPresent = [&](Window&, const Rect&) {
+        if (lineAtPraise || !State().screen.BoardLocked) return;
+        lineAtPraise = std::filesystem::exists(RecordsFile()) ? FileLines(RecordsFile())[0] : "";
+    };
+    for (const Cell cell : *presses) {
+        Pause();
+        PressCell(cell);
+    }
+    backend.onPresent = nullptr;
+    ASSERT_TRUE(lineAtPraise) << "no praise was shown";
+    EXPECT_TRUE(lineAtPraise->starts_with("1,1,1,1,")) << *lineAtPraise;
+}
+
 TEST_F(HeadlessGame, RecordsThatCannotBeReadStopTheStartAndStayUntouched) {
     std::filesystem::create_directory(RecordsFile());
     EXPECT_THROW(StartGame(), RecordsUnreadable);

@@ -238,6 +238,48 @@ INSTANTIATE_TEST_SUITE_P(
                     ClearCase{"OtherLevelUnclearedNoEnding", 250, 0, false, 0, 0, false, 251}),
     [](const testing::TestParamInfo<ClearCase>& info) { return info.param.name; });
 
+// Notes which steps of the clear the view was told of, and the level's clear count when the
+// records were kept.
+class ClearOrderView final : public GameView {
+  public:
+    explicit ClearOrderView(const LevelRecord& record) : record_(record) {}
+    void UseBlockSet(int) override {}
+    void ShowScore() override {}
+    void ShowBoard(const Judgement&) override { steps.push_back("board"); }
+    void ShowPressed(Cell) override {}
+    void ShowBreak(Cell) override {}
+    void ShowEmptied(Cell) override {}
+    void KeepRecords() override {
+        steps.push_back("keep");
+        keptClears = record_.ClearCount;
+    }
+    void ShowCheer(const CheerWordChoice&) override { steps.push_back("cheer"); }
+    void Pause(double) override { steps.push_back("pause"); }
+    void ShowEnding() override { steps.push_back("ending"); }
+
+    std::vector<std::string> steps;
+    int keptClears = -1;
+
+  private:
+    const LevelRecord& record_;
+};
+
+// A kill during the praise or its pause must not lose the clear: the records are kept first.
+TEST(ClearSequence, KeepsTheCountedClearBeforeThePraiseAndItsWaits) {
+    Game game;
+    Progress progress;
+    progress.CurrentLevel = 7;
+    MakeMap(game, progress);
+    game.position.Board = BoardFromRows({"..77"});
+    game.position.BlocksLeft = 2;
+    ClearOrderView view(progress.RecordTable[7]);
+
+    Press(game, progress, view, game.screen.BoardLeft + 2 * kCellWidth, 500);
+    const std::vector<std::string> expected{"board", "keep", "cheer", "pause", "board"};
+    EXPECT_EQ(view.steps, expected);
+    EXPECT_EQ(view.keptClears, 1);
+}
+
 TEST(ClearSequence, PraiseDrawsFromTheGameGenerator) {
     // Rebuilding the level reseeds the generator, so the same clear shows the same words.
     Game game;
