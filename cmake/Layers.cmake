@@ -4,7 +4,7 @@
 set(BM_LAYERS
   bm_util bm_raster bm_assets bm_system bm_platform bm_headless bm_ttf bm_sdl
   bm_records bm_game bm_text bm_graphics bm_frm_pic bm_game_drawing bm_text_control bm_button bm_list bm_screens
-  bm_app)
+  bm_app bm_records_place)
 set(BM_USES_bm_util "")
 set(BM_USES_bm_raster "")
 set(BM_USES_bm_assets bm_raster)
@@ -25,6 +25,8 @@ set(BM_USES_bm_list bm_platform bm_util)
 set(BM_USES_bm_screens bm_list bm_button bm_records bm_assets bm_platform bm_util bm_raster)
 set(BM_USES_bm_app
   bm_frm_pic bm_game_drawing bm_text_control bm_screens bm_button bm_list bm_records bm_assets bm_platform bm_system)
+# bm_records_place_installed is the same source built with one definition more: checked here.
+set(BM_USES_bm_records_place bm_records bm_platform)
 
 # Headers that no .cpp file names belong to the layer of their folder.
 set(BM_FOLDER_util bm_util)

@@ -9,6 +9,15 @@
 namespace bm {
 namespace {
 
+// The copy that `cmake --install` and the package put in games/ is built with this switch. Run by
+// root it could write beside itself, into the system's folders, and leave its records there after
+// the package is removed; so it keeps them in the player's data folder whoever runs it.
+#ifdef BM_INSTALLED_RECORDS
+constexpr bool kInstalledCopy = true;
+#else
+constexpr bool kInstalledCopy = false;
+#endif
+
 // The XDG rule for every path it names: set, non-empty and absolute, or not there at all.
 std::optional<std::string> Absolute(const std::optional<std::string>& path) {
     if (!path || path->empty() || path->front() != '/') return std::nullopt;
@@ -18,7 +27,7 @@ std::optional<std::string> Absolute(const std::optional<std::string>& path) {
 }  // namespace
 
 std::optional<RecordsPlace> LocateRecords(const RecordsPlaceFacts& facts) {
-    if (facts.programFolderWritable)
+    if (!facts.installedCopy && facts.programFolderWritable)
         return RecordsPlace{std::filesystem::path(facts.programFolder) / kRecordsFileName, {}};
     std::filesystem::path dataHome;
     if (const auto xdg = Absolute(facts.xdgDataHome)) {
@@ -34,6 +43,7 @@ std::optional<RecordsPlace> LocateRecords(const RecordsPlaceFacts& facts) {
 
 RecordsPlaceFacts ProbeRecordsPlace() {
     RecordsPlaceFacts facts;
+    facts.installedCopy = kInstalledCopy;
     facts.programFolder = ProgramFolder();
     facts.programFolderWritable = IsWritableFolder(facts.programFolder);
     facts.xdgDataHome = EnvironmentValue("XDG_DATA_HOME");

@@ -8,6 +8,7 @@ namespace bm {
 
 // What decides where the records live, as the system reports it.
 struct RecordsPlaceFacts {
+    bool installedCopy = false;              // built to be installed (BM_INSTALLED_RECORDS)
     std::string programFolder;               // ends with "/"
     bool programFolderWritable = false;      // the player may create files there
     std::optional<std::string> xdgDataHome;  // $XDG_DATA_HOME, when set
@@ -22,13 +23,15 @@ struct RecordsPlace {
 };
 
 // The records file beside the program when the player may write there (a build folder, a copy
-// in a home folder); otherwise Brindlemoss.ini in $XDG_DATA_HOME/brindlemoss/, where
+// in a home folder) and this is not the installed copy; otherwise, and always for the installed
+// copy whoever runs it, Brindlemoss.ini in $XDG_DATA_HOME/brindlemoss/, where
 // $XDG_DATA_HOME defaults to ~/.local/share and is ignored when empty or relative. The home is
 // $HOME, or the password database's when $HOME is unset, empty or relative. Nothing when no
 // home can be found.
 std::optional<RecordsPlace> LocateRecords(const RecordsPlaceFacts& facts);
 
-// The facts of this process: its own folder, the environment, the password database.
+// The facts of this process: how it was built, its own folder, the environment, the password
+// database.
 RecordsPlaceFacts ProbeRecordsPlace();
 
 // This player's records file, its data folder made first when it is missing. A folder that

@@ -17,6 +17,7 @@ struct LocationCase {
     std::string passwordHome;
     const char* file;        // nullptr: no place
     const char* dataFolder;  // "" beside the program
+    bool installedCopy = false;
 };
 
 void PrintTo(const LocationCase& c, std::ostream* out) {
@@ -27,7 +28,8 @@ class RecordsLocation : public testing::TestWithParam<LocationCase> {};
 
 TEST_P(RecordsLocation, FollowsTheRule) {
     const LocationCase& c = GetParam();
-    const auto place = LocateRecords({.programFolder = "/opt/game/",
+    const auto place = LocateRecords({.installedCopy = c.installedCopy,
+                                      .programFolder = "/opt/game/",
                                       .programFolderWritable = c.programFolderWritable,
                                       .xdgDataHome = c.xdgDataHome,
                                       .home = c.home,
@@ -74,7 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "/home/pw/.local/share/brindlemoss"},
         LocationCase{"HomeUnsetButXdgSet", false, "/data", unset, "",
                      "/data/brindlemoss/Brindlemoss.ini", "/data/brindlemoss"},
-        LocationCase{"NoHomeAnywhere", false, unset, unset, "", nullptr, ""}),
+        LocationCase{"NoHomeAnywhere", false, unset, unset, "", nullptr, ""},
+        // The installed copy never writes beside itself, even where it may (run by root).
+        LocationCase{"InstalledCopyInWritableFolder", true, unset, "/root", "/root",
+                     "/root/.local/share/brindlemoss/Brindlemoss.ini",
+                     "/root/.local/share/brindlemoss", true},
+        LocationCase{"InstalledCopyWithXdgDataHome", true, "/data", "/home/p", "/home/pw",
+                     "/data/brindlemoss/Brindlemoss.ini", "/data/brindlemoss", true},
+        LocationCase{"InstalledCopyWithoutHome", true, unset, unset, "", nullptr, "", true}),
     [](const testing::TestParamInfo<LocationCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

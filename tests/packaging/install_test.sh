@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what lands there: the game in games/, the
 # launcher entry, the icons, the metainfo and the manual page where the freedesktop and Debian
-# layouts put them, both validators content, and no developer tool.
+# layouts put them, both validators content, and no developer tool; and that the installed game
+# keeps its records in the player's data folder.
 #   install_test.sh BUILD WORKDIR
 set -euo pipefail
 build=$1 work=$2
@@ -38,6 +39,20 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work
   { cat "$work/appstream.txt" >&2; fail "appstreamcli validate"; }
 grep -qx 'StartupWMClass=brindlemoss' "$prefix/share/applications/$id.desktop" ||
   fail "the launcher does not name the window's class"
+
+# The installed copy keeps its records in the player's data folder even where it may write beside
+# itself, as we may here and as root may in /usr/games. Without a display it stops at the window,
+# after it has made that folder; the copy in the build folder would have kept them beside itself.
+home=$work/home
+mkdir -p "$home"
+status=0
+env -i PATH=/usr/bin:/bin HOME="$home" "$prefix/games/brindlemoss" >"$work/game.log" 2>&1 ||
+  status=$?
+[[ $status -eq 1 ]] || fail "without a display the installed game exited with $status"
+[[ $(stat -c %a "$home/.local/share/brindlemoss" 2>&1) == 700 ]] ||
+  fail "the installed game made no private data folder: $(cat "$work/game.log")"
+beside=$(ls -A "$prefix/games")
+[[ $beside == brindlemoss ]] || fail "the installed game left files beside itself: $beside"
 
 # The blocks are coloured bars and symbols: no description may speak of numbered blocks.
 texts=("$prefix/share/applications/$id.desktop" "$prefix/share/metainfo/$id.metainfo.xml")

@@ -4,7 +4,8 @@
 # when we are root, else with the unpacked tree made read-only. The game starts, Escape writes the
 # records into that player's data folder (made 0700) and nothing beside the program; a data
 # folder that cannot be made fails the save as any failed save does, and still leaves the
-# program's folder alone.
+# program's folder alone. A player who may write beside the program (root) gets the data folder
+# too.
 #   package_test.sh BUILD REPO
 set -euo pipefail
 build=$1 repo=$2
@@ -114,6 +115,9 @@ play() {  # expected-status environment...
   pid=""
   [[ $status -eq $expected ]] || fail "the game exited with $status, not $expected"
   [[ $(sha256sum <"$beside") == "$before" ]] || fail "the file beside the program changed"
+  local files
+  files=$(ls -A "$work/root/usr/games" | tr '\n' ' ')
+  [[ $files == "Brindlemoss.ini brindlemoss " ]] || fail "new files beside the program: $files"
 }
 
 play 0 HOME="$home"
@@ -129,4 +133,16 @@ touch "$home/not-a-folder"
 [[ $(id -u) -eq 0 ]] && chown nobody "$home/not-a-folder"
 play 1 HOME="$home" XDG_DATA_HOME="$home/not-a-folder"
 grep -q 'records' "$work/game.log" || fail "no word on the failed save"
+# A player who may write beside the program (root itself, or us with the tree made writable): the
+# installed copy still keeps its records in the data folder.
+if [[ $(id -u) -eq 0 ]]; then
+  as_player=()
+else
+  chmod u+w "$work/root/usr/games"
+fi
+writer=$work/writer
+mkdir -p "$writer"
+play 0 HOME="$writer"
+[[ -f $writer/.local/share/brindlemoss/Brindlemoss.ini ]] ||
+  fail "a player who may write beside the program has no records in the data folder"
 echo "package: all checks passed"
