@@ -1,0 +1,117 @@
+#include "game/solver.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "game/column_stacks.h"
+
+namespace bm {
+namespace {
+
+enum class MoveOrder { MostBlocksFirst, HighestFirst, LowestFirst };
+constexpr std::array kOrders{MoveOrder::MostBlocksFirst, MoveOrder::HighestFirst,
+                             MoveOrder::LowestFirst};
+
+// The first attempt's share of the budget, and how much it grows with each round.
+constexpr std::uint64_t kFirstAttempt = 512;
+constexpr std::uint64_t kAttemptGrowth = 4;
+
+bool Before(MoveOrder order, const StackMove& a, const StackMove& b) {
+    switch (order) {
+        case MoveOrder::MostBlocksFirst:
+            if (a.Blocks() != b.Blocks()) return a.Blocks() > b.Blocks();
+            return a.level > b.level;
+        case MoveOrder::HighestFirst:
+            if (a.level != b.level) return a.level > b.level;
+            return a.Blocks() > b.Blocks();
+        case MoveOrder::LowestFirst:
+            if (a.level != b.level) return a.level < b.level;
+            return a.Blocks() > b.Blocks();
+    }
+    return false;
+}
+
+enum class Outcome { Won, Lost, OutOfBudget };
+
+// One attempt: a depth-first search in one move order that stops at `limit` positions.
+class Attempt {
+  public:
+    Attempt(DeadTable& dead, MoveOrder order, std::uint64_t& visited, std::uint64_t limit)
+        : dead_(dead), order_(order), visited_(visited), limit_(limit) {}
+
+    Outcome Search(const ColumnStacks& position) {
+        if (visited_ >= limit_) return Outcome::OutOfBudget;
+        ++visited_;
+        if (position.Blocks() == 0) return Outcome::Won;
+        if (dead_.Contains(position.Print())) return Outcome::Lost;
+        MoveList list = position.Moves();
+        std::sort(list.moves.begin(), list.moves.begin() + list.count,
+                  [this](const StackMove& a, const StackMove& b) { return Before(order_, a, b); });
+        for (int i = 0; i < list.count; ++i) {
+            const StackMove& move = list.moves[i];
+            ColumnStacks next = position;
+            next.Apply(move);
+            if (next.ValueOutnumbered(move.value)) continue;
+            const Outcome outcome = Search(next);
+            if (outcome == Outcome::Won) path_.push_back(move);
+            if (outcome != Outcome::Lost) return outcome;
+        }
+        if (list.count > 0) dead_.Insert(position.Print());
+        return Outcome::Lost;
+    }
+
+    // The winning moves, last first.
+    const std::vector<StackMove>& Path() const { return path_; }
+
+  private:
+    DeadTable& dead_;
+    MoveOrder order_;
+    std::uint64_t& visited_;
+    std::uint64_t limit_;
+    std::vector<StackMove> path_;
+};
+
+std::vector<Cell> CellsOf(const std::vector<StackMove>& lastFirst, const BoardSize& size) {
+    std::vector<Cell> cells;
+    for (auto move = lastFirst.rbegin(); move != lastFirst.rend(); ++move) {
+        cells.push_back({move->FirstColumn(), RowOfLevel(size, move->level)});
+    }
+    return cells;
+}
+
+}  // namespace
+
+Solver::Solver(std::size_t tableBytes) : dead_(tableBytes) {}
+
+SolveResult Solver::Solve(const Board& board, const BoardSize& size, std::uint64_t budget) {
+    SolveResult result;
+    const std::optional<ColumnStacks> start = ColumnStacks::FromBoard(board, size);
+    if (!start || budget == 0) return result;
+    if (start->LostByRules()) {
+        result.positionsVisited = 1;
+        result.verdict = SolveVerdict::Lost;
+        return result;
+    }
+    for (std::uint64_t share = kFirstAttempt; result.positionsVisited < budget;
+         share = share < budget / kAttemptGrowth ? share * kAttemptGrowth : budget) {
+        for (const MoveOrder order : kOrders) {
+            const std::uint64_t left = budget - result.positionsVisited;
+            const std::uint64_t limit = share < left ? result.positionsVisited + share : budget;
+            Attempt attempt(dead_, order, result.positionsVisited, limit);
+            const Outcome outcome = attempt.Search(*start);
+            if (outcome == Outcome::Won) {
+                result.verdict = SolveVerdict::Winnable;
+                result.moves = CellsOf(attempt.Path(), size);
+                return result;
+            }
+            if (outcome == Outcome::Lost) {
+                result.verdict = SolveVerdict::Lost;
+                return result;
+            }
+        }
+    }
+    return result;
+}
+
+}  // namespace bm

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "game/board.h"
+#include "game/dead_table.h"
+#include "game/game_state.h"
+
+namespace bm {
+
+enum class SolveVerdict { Winnable, Lost, Unknown };
+
+struct SolveResult {
+    SolveVerdict verdict = SolveVerdict::Unknown;
+    // For a winnable position: the presses that clear it, in order, each a cell (column, row)
+    // of the position as it stands at that step.
+    std::vector<Cell> moves;
+    // Never more than the budget: a position is counted as the search enters it.
+    std::uint64_t positionsVisited = 0;
+};
+
+// Decides whether a position can still be cleared, by a depth-first search over the moves:
+//
+//   a position counts once entered; an empty board is won;
+//   a position in the table of proven losses, or one the four rules judge lost, is lost;
+//   otherwise each move in turn, and the position is lost (and goes into the table) when every
+//   move led to a loss.
+//
+// A bad first choice can bury the search in a large lost subtree, so it starts over with a few
+// move orders (most blocks first, ties the highest row; the highest row first; the lowest row
+// first), each allowed a share of the budget that grows every round. The table outlives the
+// attempts and the calls, so no proof is made twice while it has room. The answer is exact:
+// "Lost" only when every branch was proven lost, "Unknown" when the budget ran out first.
+class Solver {
+  public:
+    explicit Solver(std::size_t tableBytes = 4u << 20);
+
+    // Boards whose columns are not unbroken runs from the bottom row (the rules never make one)
+    // come back Unknown.
+    SolveResult Solve(const Board& board, const BoardSize& size, std::uint64_t budget);
+
+    // The memory of the table of proven losses, the solver's only large allocation.
+    std::size_t TableBytes() const { return dead_.Bytes(); }
+
+  private:
+    DeadTable dead_;
+};
+
+}  // namespace bm

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Checks `brindlemoss-tool solve` from the outside: every "win" it prints, replayed through
+# `brindlemoss-tool board`, clears the level; its report lines; its errors.
+set -u
+tool="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+wins=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# solve RECORDS LEVEL PRESSES...: checks the report and, for a win, replays it after PRESSES.
+check() {
+  local records=("$1") level="$2"
+  shift 2
+  [[ -z "${records[0]}" ]] && records=() || records=(--records-in "${records[0]}")
+  local report verdict
+  report=$("$tool" solve "${records[@]}" "$level" "$@") || {
+    fail "solve $level $*: status $?"
+    return
+  }
+  mapfile -t lines <<<"$report"
+  [[ ${#lines[@]} -eq 3 && ${lines[1]} =~ ^positions\ [0-9]+$ && ${lines[2]} =~ ^ms\ [0-9]+$ ]] ||
+    fail "solve $level $*: report $report"
+  verdict=${lines[0]}
+  [[ $verdict =~ ^(win( [0-9]+,[0-9]+)+|lost|unknown)$ ]] || fail "solve $level $*: $verdict"
+  [[ $verdict == win* ]] || return
+  wins=$((wins + 1))
+  local answer=(${verdict#win })
+  local before after
+  before=$("$tool" board "${records[@]}" "$level" "$@" "${answer[@]:0:${#answer[@]}-1}")
+  after=$("$tool" board "${records[@]}" "$level" "$@" "${answer[@]}")
+  [[ $before == *"\"level\":$level,"* && $before != *'"blocks_left":0,'* ]] ||
+    fail "solve $level $*: the win clears before its last press: $before"
+  # A clear is the one way a press changes the level: the next one is built.
+  [[ $after == *'"score":0,'* && $after != *"\"level\":$level,"* ]] ||
+    fail "solve $level $*: the win does not clear: $after"
+}
+
+for level in 1 2 3 4 9 17 40 150 260 420 500; do check "" "$level"; done
+# From a position part way through level 1 and level 150.
+check "" 1 240,504
+check "" 150 192,504 288,504
+
+# A level above 500 needs the records that open it.
+for level in $(seq 1 500); do printf '%d,1,1,1,0,,\r\n' "$level"; done >"$work/all.ini"
+check "$work/all.ini" 777
+
+[[ $wins -gt 0 ]] || fail "no win to replay"
+
+# Bad arguments: one line on stderr, status 2.
+while IFS= read -r args; do
+  # shellcheck disable=SC2086
+  "$tool" solve $args >/dev/null 2>"$work/err"
+  status=$?
+  [[ $status -eq 2 ]] || fail "solve $args: status $status"
+  [[ $(wc -l <"$work/err") -eq 1 ]] || fail "solve $args: stderr is not one line"
+done <<'CASES'
+
+x
+1 5,
+--records-in
+--records-out out.ini 1
+CASES
+
+exit $((failures > 0))
