@@ -22,7 +22,9 @@ struct Rig {
     Progress progress;
     frmScore screen;
 
-    explicit Rig(int bonusLevels) : screen(system, progress, buttons, main, [] {}) {
+    explicit Rig(int bonusLevels)
+        : screen(
+              system, progress, buttons, main, [] {}, [] {}) {
         progress.BonusLevelCount = bonusLevels;
         // Every level played, so every line carries its date.
         for (int level = 1; level <= LastLevel(bonusLevels); ++level) {

@@ -177,8 +177,9 @@ void frmMain::OpenScoreScreen() {
     if (score_ && score_->IsOpen()) {
         score_->BringToFront();
     } else {
-        score_ = std::make_unique<frmScore>(System(), Player(), pictures_.PicEnd(), *this,
-                                            [this] { ShowChosenLevel(); });
+        score_ = std::make_unique<frmScore>(
+            System(), Player(), pictures_.PicEnd(), *this, [this] { ShowChosenLevel(); },
+            [this] { Save(); });
         score_->Show();
     }
     score_->ReWriteScore();

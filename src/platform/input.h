@@ -41,6 +41,8 @@ struct MouseArgs {
     int shift = 0;   // ShiftMask
     int x = 0;
     int y = 0;
+    // MouseDown: the second press of a double-click, whose DblClick follows.
+    bool secondOfDouble = false;
 };
 
 // A key going down or up. A handler that sets keyCode to 0 stops the key from going further

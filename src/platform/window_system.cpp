@@ -288,7 +288,9 @@ void WindowSystem::PointerDown(const InputEvent& event, Point desktop) {
         lastPress_ = Press{target, event.button, event.timeMs, desktop};
     // Every press is a press; the double-click follows for the elements that listen for one.
     const Point at = RelativeTo(*target, desktop);
-    Guarded([&] { target->Events().MouseDown.Raise({event.button, event.shift, at.x, at.y}); });
+    Guarded([&] {
+        target->Events().MouseDown.Raise({event.button, event.shift, at.x, at.y, isDouble});
+    });
     if (isDouble && ref.Get()) Guarded([&] { target->Events().DblClick.Raise(); });
 }
 

@@ -21,7 +21,8 @@ constexpr int kCloseSpriteX = 275;
 }  // namespace
 
 frmScore::frmScore(WindowSystem& system, Progress& progress, const Surface& PicEnd,
-                   const Window& over, std::function<void()> MakeMap)
+                   const Window& over, std::function<void()> MakeMap,
+                   std::function<void()> SaveRecords)
     : Window(system, {0, 0, 400, 600}, kBackground),
       PicUpMenu(*this, {0, 0, 400, 24}, kTitleStripColor),
       UcBtnClose([this](int) {
@@ -33,7 +34,8 @@ frmScore::frmScore(WindowSystem& system, Progress& progress, const Surface& PicE
       UCList1(*this, {8, 32, 384, 560}),
       progress_(progress),
       PicEnd_(PicEnd),
-      MakeMap_(std::move(MakeMap)) {
+      MakeMap_(std::move(MakeMap)),
+      SaveRecords_(std::move(SaveRecords)) {
     SetCaption(u"SCORE DATA");
     SetShowInTaskbar(false);
     SetKeyPreview(true);
@@ -97,6 +99,8 @@ void frmScore::Form_KeyDown(const KeyArgs& args) {
 }
 
 void frmScore::AskClearDataDeletion() {
+    // The player answers about the line they can see framed.
+    UCList1.ShowLine(UCList1.lstIndex);
     const bool yes = System().AskYesNo(this, u"クリアデータの削除", u"クリアデータを削除しますか?",
                                        MessageIcon::Information);
     if (!yes) return;
@@ -104,10 +108,12 @@ void frmScore::AskClearDataDeletion() {
     if (level == 0) return;
     progress_.RecordTable[level].ClearCount = 0;
     // The level becomes the one in play, so the main window must show it: moves on another
-    // level's board would be credited to this one.
+    // level's board would be credited to this one. Either way the changed count is saved now.
     if (progress_.CurrentLevel != level) {
         progress_.CurrentLevel = level;
         MakeMap_();
+    } else {
+        SaveRecords_();
     }
     ReWriteScore();
 }

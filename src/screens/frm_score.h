@@ -20,9 +20,10 @@ class frmScore : public Window {
     static constexpr Color kBackground = 0xFFFFC0;  // light cyan: red 192, green 255, blue 255
 
     // Loads the screen with its top-left corner on `over`'s. `PicEnd` is the menu-button sheet
-    // (it must outlive the screen); `MakeMap` builds and shows CurrentLevel in the main window.
+    // (it must outlive the screen); `MakeMap` builds and shows CurrentLevel in the main window
+    // and saves the records; `SaveRecords` saves them alone.
     frmScore(WindowSystem& system, Progress& progress, const Surface& PicEnd, const Window& over,
-             std::function<void()> MakeMap);
+             std::function<void()> MakeMap, std::function<void()> SaveRecords);
 
     // Sets up the close button and fills the list from the records. A rebuild while the screen is
     // open keeps the list's scroll position and selection.
@@ -44,6 +45,7 @@ class frmScore : public Window {
     Progress& progress_;
     const Surface& PicEnd_;
     std::function<void()> MakeMap_;
+    std::function<void()> SaveRecords_;
 };
 
 }  // namespace bm

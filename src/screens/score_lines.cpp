@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "controls/list/line_codes.h"
 #include "util/cp932.h"
 
 namespace bm {
@@ -18,26 +19,17 @@ std::u16string Number(std::int64_t value) {
     return FromUtf8(std::to_string(value));
 }
 
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
-bool IsWeekday(char16_t c) {
-    return std::u16string_view(u"日月火水木金土").find(c) != std::u16string_view::npos;
-}
-
-// Whether the stamp has the shape the game writes: "yyyy/mm/dd(a) hh:mm:ss". Anything else came
-// from an edited file; shown as it stands it could carry the list's colour or hide codes.
-bool WellFormedStamp(std::u16string_view stamp) {
-    static constexpr std::u16string_view kShape = u"0000/00/00(a) 00:00:00";
-    if (stamp.size() != kShape.size()) return false;
-    for (size_t i = 0; i < kShape.size(); ++i) {
-        const char16_t want = kShape[i];
-        const char16_t got = stamp[i];
-        const bool fits = want == u'0' ? IsDigit(got) : want == u'a' ? IsWeekday(got) : got == want;
-        if (!fits) return false;
-    }
-    return true;
+// The date column: the last 20 characters of seven spaces followed by the stamp, so the game's
+// own stamps show without their century digits and any other text the player wrote shows as it
+// stands. The column is the last of the line, so a list code in it acts on the date alone. It
+// never takes more cells than the game's own stamps (with their full-width weekday): a text of
+// wider characters loses more from the left.
+std::u16string DateColumn(std::u16string_view stamp) {
+    constexpr std::size_t kCharacters = 20;
+    constexpr std::size_t kCells = 21;
+    std::u16string column = RightPart(u"       ", stamp, kCharacters);
+    while (DrawnCells(column) > kCells) column.erase(0, 1);
+    return column;
 }
 
 }  // namespace
@@ -49,12 +41,9 @@ std::u16string ScoreHeading() {
 std::u16string ScoreLine(int level, const LevelRecord& record) {
     constexpr std::u16string_view kFive = u"     ";
     constexpr std::u16string_view kSeven = u"       ";
-    const std::u16string_view stamp = WellFormedStamp(record.BestScoreTime)
-                                          ? std::u16string_view(record.BestScoreTime)
-                                          : std::u16string_view();
     return RightPart(kFive, Number(level), 4) + RightPart(kSeven, Number(record.PlayCount), 6) +
            u" " + RightPart(kSeven, Number(record.ClearCount), 5) + u" " +
-           RightPart(kSeven, Number(record.BestScore), 5) + u" " + RightPart(kSeven, stamp, 20);
+           RightPart(kSeven, Number(record.BestScore), 5) + u" " + DateColumn(record.BestScoreTime);
 }
 
 }  // namespace bm

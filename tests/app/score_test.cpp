@@ -213,42 +213,96 @@ TEST_F(ScoreScreen, DeleteOnTheLevelInPlayKeepsItsBoard) {
 }
 
 // A level chosen on the screen is a change of level: the records are saved, as after the menu's
-// previous and next, so the move made on the level left is kept.
+// previous and next, so the move made on the level left is kept. A clear count reset is saved
+// at once too, also for the level in play.
 struct ChoiceCase {
     const char* name;
     bool doubleClick;  // else Delete answered Yes
+    int level;         // chosen on the list, in row `row`
+    int row;
 };
 
 class ScoreChoice : public ScoreScreen, public testing::WithParamInterface<ChoiceCase> {};
 
-TEST_P(ScoreChoice, SavesTheRecordsWhenItChangesTheLevel) {
+TEST_P(ScoreChoice, SavesTheRecordsAtOnce) {
+    const ChoiceCase& c = GetParam();
     StartGame();
     PressCell({1, 10});  // the two 3s of level 1's bottom row
-    Player().RecordTable[12].ClearCount = 2;
+    Player().RecordTable[c.level].ClearCount = 2;
     ASSERT_FALSE(std::filesystem::exists(RecordsFile())) << "a move alone does not save";
     PressMenuButton(frmMain::kRecords);
-    Scroll(13, 4);
-    if (GetParam().doubleClick) {
-        DoubleClickScore(RowPixel(4));
+    Scroll(c.level + 1, c.row);
+    if (c.doubleClick) {
+        DoubleClickScore(RowPixel(c.row));
     } else {
-        ClickScore(RowPixel(4));
+        ClickScore(RowPixel(c.row));
         backend.answers.push_back(true);
         PressScoreKey(key::kDelete);
     }
-    ASSERT_EQ(Player().CurrentLevel, 12);
+    ASSERT_EQ(Player().CurrentLevel, c.level);
 
     RecordTable saved;
     PosixFileOps files;
     LoadRecords(RecordsFile(), saved, files);
     EXPECT_EQ(saved[1], Player().RecordTable[1]) << "the move on level 1 was saved";
     EXPECT_EQ(saved[1].PlayCount, 1);
-    EXPECT_EQ(saved[12].ClearCount, GetParam().doubleClick ? 2 : 0);
+    EXPECT_EQ(saved[c.level].ClearCount, c.doubleClick ? 2 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, ScoreChoice,
-                         testing::Values(ChoiceCase{"DoubleClick", true},
-                                         ChoiceCase{"DeleteAnsweredYes", false}),
-                         [](const testing::TestParamInfo<ChoiceCase>& info) {
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ScoreChoice,
+    testing::Values(ChoiceCase{"DoubleClick", true, 12, 4},
+                    ChoiceCase{"DeleteAnsweredYes", false, 12, 4},
+                    ChoiceCase{"DeleteAnsweredYesOnTheLevelInPlay", false, 1, 1}),
+    [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+
+// Delete asks about the framed line: with the selection scrolled out of view it first scrolls it
+// back, with its frame, before the question shows.
+struct OutOfViewCase {
+    const char* name;
+    int selectedLevel;  // clicked in row 2 of the view scrolled to show it
+    int scrollTo;       // then the bar puts this level's line at the top
+    int startLineAsked;
+};
+
+class ScoreDeleteOutOfView : public ScoreScreen,
+                             public testing::WithParamInterface<OutOfViewCase> {};
+
+TEST_P(ScoreDeleteOutOfView, ScrollsTheSelectedLineIntoViewBeforeAsking) {
+    const OutOfViewCase& c = GetParam();
+    RecordTable table = SomeRecords();
+    table[c.selectedLevel].ClearCount = 5;
+    table[c.scrollTo].ClearCount = 6;
+    OpenWith(table);
+    Scroll(c.selectedLevel + 1, 2);
+    ClickScore(RowPixel(2));
+    ASSERT_EQ(List().lstIndex, c.selectedLevel + 1);
+    Scroll(c.scrollTo + 1, 0);
+    EXPECT_FALSE(List().ShpWaku.Visible()) << "no frame marks another level";
+
+    int startLine = 0;
+    bool frameShown = false;
+    int frameTop = 0;
+    backend.onQuestion = [&](const HeadlessBackend::Question&) {
+        startLine = List().StartLine();
+        frameShown = List().ShpWaku.Visible();
+        frameTop = List().ShpWaku.Top();
+    };
+    backend.answers.push_back(true);
+    PressScoreKey(key::kDelete);
+
+    EXPECT_EQ(startLine, c.startLineAsked);
+    EXPECT_TRUE(frameShown);
+    EXPECT_EQ(frameTop, (c.selectedLevel + 1 - c.startLineAsked) * kPitchH + 8);
+    EXPECT_EQ(Player().RecordTable[c.selectedLevel].ClearCount, 0);
+    EXPECT_EQ(Player().RecordTable[c.scrollTo].ClearCount, 6);
+}
+
+// 501 lines, rows 0 to 31 whole on the list.
+INSTANTIATE_TEST_SUITE_P(Scrolled, ScoreDeleteOutOfView,
+                         testing::Values(OutOfViewCase{"Below", 2, 231, 3},
+                                         OutOfViewCase{"Above", 300, 100, 301 - 31}),
+                         [](const testing::TestParamInfo<OutOfViewCase>& info) {
                              return std::string(info.param.name);
                          });
 

@@ -4,7 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <vector>
 
+#include "controls/list/uclist.h"
+#include "platform/headless/box_font_engine.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/raster/raster.h"
+#include "platform/window.h"
+#include "platform/window_system.h"
+
+#include "controls/list/line_codes.h"
 #include "util/cp932.h"
 
 namespace bm {
@@ -51,14 +61,33 @@ INSTANTIATE_TEST_SUITE_P(
                  u"   3483647 00000 67890        "},
         LineCase{"LevelAboveFourDigits", 12345, Record(0, 0, 0), u"2345     0     0     0        "},
         LineCase{"Negative", 5, Record(-1, -20, 0), u"   5    -1   -20     0        "},
-        // A stamp the game did not write shows blanks: its text could carry the list's codes.
-        LineCase{"StampWithHideCode", 4, Record(1, 1, 9, u"{#xx}2026/03/14(土) 06:09"),
-                 u"   4     1     1     9        "},
+        // A stamp the game did not write shows as the design's rule gives it: the last 20
+        // characters of seven spaces and the stamp.
+        LineCase{"StampWithLatinWeekday", 4, Record(1, 1, 9, u"2004/05/06(Thu) 12:34:56"),
+                 u"   4     1     1     9 /05/06(Thu) 12:34:56"},
+        LineCase{"StampWithoutTheCentury", 4, Record(1, 1, 9, u"04/05/06(木) 12:34:56"),
+                 u"   4     1     1     9 04/05/06(木) 12:34:56"},
         LineCase{"ShortStamp", 4, Record(1, 1, 9, u"2026/03/14"),
-                 u"   4     1     1     9        "},
-        LineCase{"StampWithLatinWeekday", 4, Record(1, 1, 9, u"2026/03/14(S) 06:09:26"),
-                 u"   4     1     1     9        "}),
+                 u"   4     1     1     9        2026/03/14"},
+        LineCase{"StampWithAColourCode", 4, Record(1, 1, 9, u"{%02}3/14(土) 06:09"),
+                 u"   4     1     1     9   {%02}3/14(土) 06:09"},
+        // Wider characters than the game writes lose more from the left: the column keeps to
+        // the 21 cells of the game's own stamps.
+        LineCase{"FullWidthStamp", 4,
+                 Record(1, 1, 9, u"２００４／０５／０６（木）１２：３４：５６"),
+                 u"   4     1     1     9 木）１２：３４：５６"}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+TEST(ScoreLines, NoStampWidensTheLineBeyondTheGameOwnStamps) {
+    const std::size_t widest = DrawnCells(ScoreLine(999, Record(1, 1, 1, kStamp)));
+    for (const std::u16string& stamp : std::vector<std::u16string>{
+             u"{#hide}" + std::u16string(kStamp), u"あいうえおかきくけこさしすせそたちつてと",
+             u"{%02}ａｂｃ{%03}ｄｅｆｇｈｉｊ{&.02}ｋｌ",
+             u"ｶﾀｶﾅ{%0１２３４５６７８９０１２３４５６７８", std::u16string(300, u'x'),
+             std::u16string(u"{%")}) {
+        EXPECT_LE(DrawnCells(ScoreLine(999, Record(1, 1, 1, stamp))), widest) << ToUtf8(stamp);
+    }
+}
 
 TEST(ScoreLines, EveryLevelLineTakesTheSameCellsOnTheGrid) {
     // Cells are bytes of code page 932: the full-width weekday takes two.
@@ -67,6 +96,49 @@ TEST(ScoreLines, EveryLevelLineTakesTheSameCellsOnTheGrid) {
     EXPECT_EQ(played.size(), 44u);
     EXPECT_EQ(unplayed.size(), 30u) << "seven spaces stand for the missing date";
     EXPECT_EQ(ToCp932(ScoreHeading()).size(), 34u);
+}
+
+// The records list drawn on the box font, as the records screen sets it up.
+Surface DrawnList(const std::vector<std::u16string>& lines) {
+    BoxFontEngine fonts;
+    HeadlessBackend backend{fonts};
+    WindowSystem system{backend};
+    Window window{system, {0, 0, 400, 600}};
+    UCList list{window, {8, 32, 384, 560}};
+    window.Show();
+    list.PlaceFresh();
+    list.SetUSESelect(false);
+    list.iClear();
+    list.SetBaseBackColor(kBlack);
+    list.SetBaseForeColor(kWhite);
+    list.SetPitchH(17);
+    list.SetPitchW(8);
+    list.SetPitchX(8);
+    for (const auto& line : lines) list.iAddItem(line);
+    list.iRefresh();
+    return list.PicList.Image();
+}
+
+bool SameArea(const Surface& a, const Surface& b, int left, int top, int width, int height) {
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+    return true;
+}
+
+TEST(ScoreLines, ACodeInAStampActsOnItsOwnDateAlone) {
+    const std::u16string below = ScoreLine(5, Record(2, 1, 30, kStamp));
+    for (const std::u16string& stamp : std::vector<std::u16string>{
+             u"{%02}3/14(土) 06:09", u"2026/03/14{#xx}06:09", u"{&.03}/03/14 06:09:26"}) {
+        const std::u16string line = ScoreLine(4, Record(1, 1, 9, stamp));
+        const Surface coded = DrawnList({line, below});
+        const Surface plain = DrawnList({ScoreLine(4, Record(1, 1, 9)), below});
+        // Row k's text stands from y = 8 + 17k; the columns before the date, cells 0 to 22,
+        // end at x 192.
+        EXPECT_TRUE(SameArea(coded, plain, 0, 8 + 17, 384, 17)) << ToUtf8(stamp);
+        EXPECT_TRUE(SameArea(coded, plain, 0, 8, 8 + 23 * 8, 17)) << ToUtf8(stamp);
+        EXPECT_FALSE(SameArea(coded, plain, 0, 8, 384, 17)) << "the date itself is drawn";
+    }
 }
 
 }  // namespace

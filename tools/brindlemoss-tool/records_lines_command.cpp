@@ -35,7 +35,8 @@ int RunRecordsLines(std::span<const std::string> args) {
     WindowSystem system(backend);
     const Window main(system, {0, 0, 800, 600});
     const Surface noButtons(330, 54);
-    frmScore screen(system, progress, noButtons, main, [] {});
+    frmScore screen(
+        system, progress, noButtons, main, [] {}, [] {});
     screen.ReWriteScore();
     for (std::int32_t line = 1; line <= screen.UCList1.lstCount; ++line) {
         std::fputs(ToUtf8(screen.UCList1.GetListALL(line)).c_str(), stdout);

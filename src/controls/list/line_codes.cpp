@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "util/cp932.h"
 #include "util/full_width.h"
 #include "util/numbers.h"
 
@@ -119,6 +120,20 @@ std::u16string WithoutCodes(std::u16string_view line) {
         }
     }
     return text;
+}
+
+std::size_t DrawnCells(std::u16string_view line) {
+    std::size_t cells = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        const LineCode code = CodeAt(line, i);
+        if (code == LineCode::Hide) break;
+        if (code != LineCode::None) {
+            i += kCodeLength;
+        } else {
+            cells += static_cast<std::size_t>(Cp932Length(line[i++]));
+        }
+    }
+    return cells;
 }
 
 std::int32_t NumberAfterKey(std::u16string_view text, std::u16string_view key, std::int32_t count) {

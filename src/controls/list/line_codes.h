@@ -24,6 +24,9 @@ std::int64_t ColorNumber(std::u16string_view line, std::size_t at);
 std::int64_t PictureRow(std::u16string_view line);
 // The line without its codes; the text after a hide code is kept.
 std::u16string WithoutCodes(std::u16string_view line);
+// The cells the line takes when drawn: the code page 932 bytes of its characters up to a hide
+// code; codes take none.
+std::size_t DrawnCells(std::u16string_view line);
 
 // The number in the `count` characters after the first occurrence of `key` in `text`, compared
 // in upper case with the text's full-width characters made narrow; -1 when the key is absent,

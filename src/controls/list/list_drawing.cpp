@@ -23,11 +23,13 @@ void UCList::iRefresh() {
         if (selLine_ > lstCount) selLine_ = lstCount;
     }
     FollowStartLine();
+    std::int32_t lastShown = startLine_ - 1;
     for (std::int32_t i = startLine_, k = 0; i <= lstCount; ++i, ++k) {
         std::u16string& line = Slot(i);
         if (line == u"$Del") line.clear();
         if (k * pitchH_ > PicList.Height()) break;
         DrawLine(line, k);
+        lastShown = i;
         if (i == selLine_) {
             SetWaku(i);
             lstIndex = i;
@@ -38,7 +40,10 @@ void UCList::iRefresh() {
         lstIndex = lstCount;
         SetWaku(lstCount);
     }
-    ShpWaku.SetVisible(useSelect_ && lstCount >= 0);
+    // The frame marks its line: while the line is scrolled out of view, a frame left at its
+    // place would mark another one. An empty list keeps the frame where it was.
+    const bool selectionShown = selLine_ >= startLine_ && selLine_ <= lastShown;
+    ShpWaku.SetVisible(useSelect_ && lstCount >= 0 && (!hasLines || selectionShown));
     ShowBars();
     // One recomposition of the viewport shows the line surface within it.
     PicLists.Refresh();
@@ -124,6 +129,16 @@ void UCList::DrawLine(const std::u16string& line, int row) {
         cell += static_cast<int>(bytes.size());
         ++at;
     }
+}
+
+void UCList::ShowLine(std::int32_t n) {
+    // The rows whose frame lies wholly on the viewport.
+    const std::int32_t rows = pitchH_ > 0 ? std::max((Height() - pitchW_) / pitchH_, 1) : 1;
+    if (n < startLine_)
+        SetStartLine(n);
+    else if (n >= startLine_ + rows)
+        SetStartLine(n - rows + 1);
+    iRefresh();
 }
 
 void UCList::SetWaku(std::int32_t n) {

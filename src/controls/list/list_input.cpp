@@ -42,6 +42,9 @@ void UCList::ConnectInput() {
 }
 
 void UCList::OnPress(const MouseArgs& args) {
+    // A double click is about the line its first press selected, even when the second press
+    // lands on the next row; the second press is no press of its own.
+    if (args.secondOfDouble) return;
     const std::int32_t row = pitchH_ > 0 ? args.y / pitchH_ : 0;
     if (row + startLine_ > lstCount) return;
     SetWaku(row + startLine_);

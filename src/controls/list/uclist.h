@@ -119,6 +119,8 @@ class UCList final : public UserControl {
     void SetForeColor(std::int32_t Index, Color iColor);
     void SetBackColor(std::int32_t Index, Color iColor);
     void iRefresh();
+    // Scrolls the least that shows the whole frame of line n, then redraws.
+    void ShowLine(std::int32_t n);
     // Handles a key as if it had been pressed on the list.
     void UcKeyDown(int KeyCode, int Shift);
 

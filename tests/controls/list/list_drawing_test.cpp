@@ -122,7 +122,7 @@ TEST_F(Drawing, ThirtyThreeRowsAreDrawnTheLastCutByTheEdge) {
     EXPECT_EQ(list.PicList.Image().Pixel(8, 8 + 17 * 31 + 14), kWhite);
 }
 
-TEST_F(Drawing, TheFrameFollowsItsLineWhenScrolledAndStaysWhenItsLineLeaves) {
+TEST_F(Drawing, TheFrameMovesWithItsLineAndHidesWhileItsLineIsOutOfView) {
     std::vector<std::u16string> lines(100, u"x");
     Show(lines);
     EXPECT_EQ(list.ShpWaku.Bounds(), (Rect{0, 8, 384, 17})) << "a new list selects line 1";
@@ -131,11 +131,55 @@ TEST_F(Drawing, TheFrameFollowsItsLineWhenScrolledAndStaysWhenItsLineLeaves) {
     list.VSc.SetValue(4);  // line 3 at the top
     EXPECT_EQ(list.StartLine(), 3);
     EXPECT_EQ(list.ShpWaku.Top(), 5 * 17 + 8 - 3 * 17);
-    list.VSc.SetValue(20);  // line 5 out of view
-    EXPECT_EQ(list.ShpWaku.Top(), 5 * 17 + 8 - 3 * 17);
-    EXPECT_EQ(list.lstIndex, 5);
     EXPECT_TRUE(list.ShpWaku.Visible());
+
+    list.VSc.SetValue(20);  // line 5 out of view
+    EXPECT_EQ(list.lstIndex, 5);
+    EXPECT_FALSE(list.ShpWaku.Visible());
+    // Where the frame stood, the left edge at mid height shows the background, not an outline.
+    EXPECT_EQ(window.Screen().Pixel(8, 32 + 2 * 17 + 8 + 8), kBlack);
+
+    list.VSc.SetValue(2);  // line 1 at the top: line 5 back in row 4
+    EXPECT_TRUE(list.ShpWaku.Visible());
+    EXPECT_EQ(list.ShpWaku.Top(), 4 * 17 + 8);
+    EXPECT_EQ(window.Screen().Pixel(8, 32 + 4 * 17 + 8 + 8), kWhite);
 }
+
+// ShowLine scrolls the least that shows the whole frame: 100 lines, rows 0 to 31 whole on the
+// 560 pixels (a frame spans 8 + 17k to 25 + 17k), row 32 cut by the edge.
+struct ShowLineCase {
+    const char* name;
+    int startLine;
+    int line;
+    int expectedStart;
+};
+
+class ShowLine : public ::testing::WithParamInterface<ShowLineCase>, public Drawing {};
+
+TEST_P(ShowLine, ScrollsTheLineIntoViewWithItsFrame) {
+    const ShowLineCase& c = GetParam();
+    Show(std::vector<std::u16string>(100, u"x"));
+    list.VSc.SetValue(c.startLine + 1);
+    ASSERT_EQ(list.StartLine(), c.startLine);
+    list.SetlstIndex(c.line);
+    list.ShowLine(c.line);
+    EXPECT_EQ(list.StartLine(), c.expectedStart);
+    EXPECT_EQ(list.VSc.Value(), c.expectedStart + 1) << "the bar follows";
+    EXPECT_TRUE(list.ShpWaku.Visible());
+    EXPECT_EQ(list.ShpWaku.Top(), (c.line - c.expectedStart) * 17 + 8);
+    EXPECT_LE(list.ShpWaku.Top() + list.ShpWaku.Height(), 560);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ShowLine,
+                         ::testing::Values(ShowLineCase{"AboveTheView", 20, 5, 5},
+                                           ShowLineCase{"FarBelowTheView", 1, 50, 19},
+                                           ShowLineCase{"InTheRowCutByTheEdge", 1, 33, 2},
+                                           ShowLineCase{"InTheLastWholeRow", 1, 32, 1},
+                                           ShowLineCase{"InTheFirstRow", 20, 20, 20},
+                                           ShowLineCase{"TheLastLine", 10, 100, 69}),
+                         [](const ::testing::TestParamInfo<ShowLineCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(Drawing, TheFrameInvertsADottedRoundedOutline) {
     Show({u"ab", u"cd"});

@@ -137,6 +137,34 @@ TEST_F(Input, ADoubleClickReportsTheLineItsFirstPressSelected) {
     EXPECT_EQ(list.lstIndex, 4) << "LineIndex is lstIndex itself";
 }
 
+// Two presses of a double click, each `dy` pixels into the line surface: the second may land on
+// another row, 1 pixel away.
+struct DoubleClickCase {
+    const char* name;
+    int firstY, secondY;
+    int line;  // the line the first press selects
+};
+
+class DoubleClicks : public ::testing::WithParamInterface<DoubleClickCase>, public Input {};
+
+TEST_P(DoubleClicks, ReportTheFirstPressesLineOnce) {
+    const DoubleClickCase& c = GetParam();
+    backend.ClickAt(window, kX, 32 + c.firstY);
+    backend.ClickAt(window, kX, 32 + c.secondY);
+    system.Pump();
+    EXPECT_EQ(doubleClicks, std::vector<int>{c.line});
+    EXPECT_EQ(keyDowns, (std::vector<std::pair<int, int>>{{1, c.line}}));
+    EXPECT_EQ(list.lstIndex, c.line);
+    EXPECT_EQ(list.ShpWaku.Top(), (c.line - 1) * 17 + 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    List, DoubleClicks,
+    ::testing::Values(DoubleClickCase{"WithinARow", 2 * 17 + 5, 2 * 17 + 6, 3},
+                      DoubleClickCase{"DownOverABoundary", 3 * 17 - 1, 3 * 17, 3},
+                      DoubleClickCase{"UpOverABoundary", 3 * 17, 3 * 17 - 1, 4}),
+    [](const ::testing::TestParamInfo<DoubleClickCase>& info) { return info.param.name; });
+
 struct KeyCase {
     const char* name;
     int startPosition;  // of the bar
