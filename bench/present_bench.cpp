@@ -1,5 +1,7 @@
 // What a high-density desktop costs the player: one frame of the break animation on the real SDL
-// window, unscaled and at 2x and 3x side by side. Needs an X display (run it under Xvfb).
+// window, unscaled and at 2x and 3x side by side. Needs an X display that holds the 3x window
+// (run it under an Xvfb of 2400 x 1800 or more): on a smaller one the scale is lowered, as the
+// "scale" counter shows.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -20,7 +22,7 @@ using namespace bm;
 struct ScaledWindow {
     explicit ScaledWindow(int scale) { setenv("GDK_SCALE", std::to_string(scale).c_str(), 1); }
     TtfFontEngine fonts;
-    SdlBackend backend{fonts};
+    SdlBackend backend{fonts, 800, 600};
     WindowSystem system{backend};
     Window window{system, {0, 0, 800, 600}};
     PictureBox board{window, {16, 48, 768, 528}, kBlack};

@@ -46,7 +46,8 @@ int main() {
             std::in_place,
             std::vector<std::string_view>{kFirstFramePictures.begin(), kFirstFramePictures.end()});
         bm::TtfFontEngine fonts;
-        bm::SdlBackend backend(fonts);
+        // The main window, 800 x 600, is the largest the game shows.
+        bm::SdlBackend backend(fonts, 800, 600);
         // One game per records file: a second start brings the running one to the front.
         int holder = 0;
         const auto guard = bm::InstanceGuard::ForRecords(*recordsFile, &holder);

@@ -21,7 +21,7 @@ void Say(const std::u16string& text) {
 int main(int argc, char** argv) {
     using namespace bm;
     TtfFontEngine fonts;
-    SdlBackend backend(fonts);
+    SdlBackend backend(fonts, 800, 600);
     WindowSystem system(backend);
     frmPic pic(system, PictureStores({}, {}));
     pic.Form_Load();

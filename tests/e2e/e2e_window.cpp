@@ -105,7 +105,7 @@ class TestWindow : public Window {
 
 int main() {
     TtfFontEngine fonts;
-    SdlBackend backend(fonts);
+    SdlBackend backend(fonts, 800, 600);
     WindowSystem system(backend);
     TestWindow window(system);
     // A close request from the desktop or SIGTERM reaches the program as a request it answers.

@@ -3,7 +3,8 @@
 # GDK_SCALE=2 the window is 1600 x 1200 at twice the centred position, each game pixel a 2 x 2
 # square, its picture halved equals the headless game's, a click at screen (2x, 2y) presses game
 # pixel (x, y), and the title strip drags it in game pixels; it carries the class the launcher
-# entry names, and an icon. An Xft.dpi of 192 asks for the same scale.
+# entry names, and an icon. An Xft.dpi of 192 asks for the same scale. A work area too small for
+# it lowers the scale.
 #   scaling_test.sh GAME TOOL WORKDIR REPO
 set -euo pipefail
 game=$1 tool=$2 work=$3 repo=$4
@@ -105,4 +106,15 @@ start_game
 geometry=$(xdotool getwindowgeometry "$window")
 [[ "$geometry" == *"Geometry: 1600x1200"* ]] || fail "Xft.dpi 192: the window is not 1600x1200"
 stop_game
+
+# A desktop whose panels leave a work area too low for 1200 rows gets the largest scale that
+# fits, and hears why.
+xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA '0, 0, 2048, 1100'
+start_game
+geometry=$(xdotool getwindowgeometry "$window")
+[[ "$geometry" == *"Geometry: 800x600"* ]] || fail "work area 2048 x 1100: not 800x600: $geometry"
+grep -q "scale of 2.*2048 x 1100 work area; drawing at 1" "$work/game.log" ||
+  fail "the lowered scale was not reported"
+stop_game
+xprop -root -remove _NET_WORKAREA
 echo "scaling e2e: all steps passed"

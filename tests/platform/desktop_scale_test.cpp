@@ -50,5 +50,31 @@ TEST(DesktopScale, XftDpi) {
     for (const Case& c : cases) EXPECT_EQ(ScaleOfXResources(c.resources), c.scale) << c.resources;
 }
 
+TEST(DesktopScale, FittingTheWorkArea) {
+    struct Case {
+        const char* name;
+        int requested;
+        Rect workArea;
+        int scale;
+    };
+    // The main window: 800 x 600 game pixels.
+    const Case cases[] = {
+        {"FitsAsAsked", 2, {0, 0, 2048, 1536}, 2},
+        {"ExactFit", 2, {0, 0, 1600, 1200}, 2},
+        {"FullHdIsTooLowForTwo", 2, {0, 0, 1920, 1080}, 1},
+        {"OneRowShort", 2, {0, 0, 1600, 1199}, 1},
+        {"OneColumnShort", 3, {0, 0, 2399, 1800}, 2},
+        {"APanelTakesTheHeight", 2, {0, 32, 1600, 1168}, 1},
+        {"LoweredByTwoSteps", 4, {0, 0, 2560, 1900}, 3},
+        {"FourOnA4kScreen", 4, {0, 0, 3840, 2400}, 4},
+        {"NoRequest", 1, {0, 0, 3840, 2160}, 1},
+        {"NeverBelowOne", 2, {0, 0, 640, 480}, 1},
+        {"EmptyWorkArea", 3, {0, 0, 0, 0}, 1},
+        {"RequestBelowOne", 0, {0, 0, 3840, 2160}, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FittingScale(c.requested, 800, 600, c.workArea), c.scale) << c.name;
+}
+
 }  // namespace
 }  // namespace bm

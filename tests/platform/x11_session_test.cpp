@@ -60,7 +60,7 @@ TEST(ForgiveSendsToClosedWindows, StaysInPlaceAfterTheBackendQuits) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X server";
     {
         const TtfFontEngine fonts;
-        const SdlBackend backend(fonts);
+        const SdlBackend backend(fonts, 800, 600);
     }
     Display* display = XOpenDisplay(nullptr);
     ASSERT_TRUE(display);

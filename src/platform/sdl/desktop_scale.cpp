@@ -34,4 +34,11 @@ int ScaleOfXResources(std::string_view resources) {
     return 1;
 }
 
+int FittingScale(int requested, int width, int height, const Rect& workArea) {
+    int scale = std::max(requested, 1);
+    while (scale > 1 && (scale * width > workArea.width || scale * height > workArea.height))
+        --scale;
+    return scale;
+}
+
 }  // namespace bm

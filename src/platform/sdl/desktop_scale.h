@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/geometry.h"
+
 namespace bm {
 
 // A high-density desktop asks for its programs to be drawn larger: GDK_SCALE (a whole number,
@@ -16,5 +18,8 @@ inline constexpr int kMaxDesktopScale = 4;
 std::optional<int> ScaleOfGdkScale(const std::optional<std::string>& gdkScale);
 // The scale the Xft.dpi resource asks for, from the resource text ("Xft.dpi:\t192\n...").
 int ScaleOfXResources(std::string_view resources);
+// The largest whole scale, at most `requested` and never below 1, at which a window of
+// `width` x `height` game pixels fits the work area (screen pixels).
+int FittingScale(int requested, int width, int height, const Rect& workArea);
 
 }  // namespace bm

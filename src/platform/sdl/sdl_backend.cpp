@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "platform/files.h"
@@ -173,7 +174,8 @@ void SdlBackend::Deleter::operator()(SDL_Cursor* p) const {
     SDL_FreeCursor(p);
 }
 
-SdlBackend::SdlBackend(const FontEngine& fonts) : fonts_(fonts) {
+SdlBackend::SdlBackend(const FontEngine& fonts, int largestWidth, int largestHeight)
+    : fonts_(fonts) {
     // Under a window manager, the click that activates a window is a click too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The screen images are composed exactly and copied into the window's own framebuffer.
@@ -194,10 +196,25 @@ SdlBackend::SdlBackend(const FontEngine& fonts) : fonts_(fonts) {
         throw NoDisplay("no window system (SDL chose \"" + driver + "\")");
     }
     HangUpClosesLikeTerminate();
-    // The X resources are read only when GDK_SCALE does not decide.
-    const auto requested = ScaleOfGdkScale(EnvironmentValue("GDK_SCALE"));
-    scale_ = requested ? *requested : ScaleOfXResources(X11Resources());
+    ChooseScale(largestWidth, largestHeight);
     sound_ = std::make_unique<SdlSound>();
+}
+
+void SdlBackend::ChooseScale(int largestWidth, int largestHeight) {
+    // The X resources are read only when GDK_SCALE does not decide.
+    const auto fromGdk = ScaleOfGdkScale(EnvironmentValue("GDK_SCALE"));
+    const int requested = fromGdk ? *fromGdk : ScaleOfXResources(X11Resources());
+    if (requested == 1) return;
+    // The work area leaves out the desktop's panels (_NET_WORKAREA on X11); without a window
+    // manager that names one, it is the whole screen.
+    SDL_Rect area{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0) SDL_GetDisplayBounds(0, &area);
+    scale_ = FittingScale(requested, largestWidth, largestHeight, {area.x, area.y, area.w, area.h});
+    if (scale_ < requested)
+        std::fprintf(stderr,
+                     "brindlemoss: the desktop asks for a scale of %d, but a %d x %d window drawn "
+                     "so large would not fit the screen's %d x %d work area; drawing at %d\n",
+                     requested, largestWidth, largestHeight, area.w, area.h, scale_);
 }
 
 NoDisplay::NoDisplay(const std::string& why)

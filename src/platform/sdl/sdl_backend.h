@@ -38,10 +38,14 @@ void ShowErrorBox(const std::string& text);
 //
 // On a desktop that asks for scaling (desktop_scale.h) every window is shown `scale` times
 // larger, each pixel of its screen image a square of screen pixels; positions, sizes and pointer
-// coordinates are exchanged with the window system in the game's own pixels all the same.
+// coordinates are exchanged with the window system in the game's own pixels all the same. The
+// scale is the largest the screen's work area holds the largest window at, and stderr says so
+// when that is less than the desktop asked for.
 class SdlBackend final : public Backend {
   public:
-    explicit SdlBackend(const FontEngine& fonts);
+    // `largestWidth` x `largestHeight`: the program's largest window, in its own pixels. The
+    // desktop's scale is lowered until that window fits the screen's work area.
+    SdlBackend(const FontEngine& fonts, int largestWidth, int largestHeight);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -85,6 +89,7 @@ class SdlBackend final : public Backend {
     // Gives a new window the game's class and icon, before it is mapped.
     void Identify(SDL_Window* window);
     Window* ByWindowId(std::uint32_t id);
+    void ChooseScale(int largestWidth, int largestHeight);
     void PresentAll(Window& window);
     void PresentExposed(Window& window);
     void FocusWindow(SDL_Window* window);
