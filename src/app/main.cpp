@@ -27,6 +27,14 @@ int Fail(const char* what) {
     return 1;
 }
 
+// A start stopped by a file: told in a box too, where the player will see it (the game may have
+// been started from a menu).
+int FailOverFile(const char* headline, const std::string& file, const std::string& why,
+                 const char* what) {
+    bm::ShowErrorBox(std::string(headline) + "\n" + file + "\n(" + why + ")");
+    return Fail(what);
+}
+
 // In the order the start-up asks for them.
 constexpr std::array<std::string_view, 5> kFirstFramePictures = {
     "menu_buttons.png", "blocks0.png", "swatches.png", "faces.png", "title_main.png"};
@@ -55,6 +63,13 @@ int main() {
             bm::ActivateWindowOfProcess(holder);
             return 0;
         }
+        if (guard->Unguarded()) {
+            std::fprintf(stderr,
+                         "brindlemoss: no lock file can be made beside %s (%s): this copy runs "
+                         "without the single-instance lock, and its records cannot be saved "
+                         "there either\n",
+                         recordsFile->c_str(), guard->UnguardedWhy().c_str());
+        }
         bm::RgbaPicture icon = bm::LoadAssetRgba("brindlemoss-64.png");
         backend.SetIcon(icon.width, icon.height, std::move(icon.rgba));
         bm::WindowSystem system(backend);
@@ -65,11 +80,12 @@ int main() {
         return program.Run();
     } catch (const bm::NoDisplay& error) {
         return Fail(error.what());
+    } catch (const bm::LockUnavailable& error) {
+        return FailOverFile("記録ファイルのロックを取れないため、起動できません。", error.File(),
+                            error.Why(), error.what());
     } catch (const bm::RecordsUnreadable& error) {
-        // Told where the player will see it: the game may have been started from a menu.
-        bm::ShowErrorBox(std::string("記録ファイルを読めないため、起動できません。\n") +
-                         error.File().string() + "\n(" + error.Why().message() + ")");
-        return Fail(error.what());
+        return FailOverFile("記録ファイルを読めないため、起動できません。", error.File().string(),
+                            error.Why().message(), error.what());
     } catch (const std::exception& error) {
         return Fail(error.what());
     }

@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace bm {
 namespace {
@@ -20,7 +23,19 @@ void WritePid(int fd) {
     if (ftruncate(fd, 0) == 0) (void)!pwrite(fd, text.data(), text.size(), 0);
 }
 
+// A save writes a temporary file beside the records and renames it: a folder in which this
+// process may make no file takes no save either.
+bool FolderTakesNoFiles(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
 }  // namespace
+
+LockUnavailable::LockUnavailable(const std::string& file, const std::string& why)
+    : std::runtime_error("cannot take the lock file " + file + ": " + why),
+      file_(file),
+      why_(why) {}
 
 std::string InstanceGuard::LockPath(const std::filesystem::path& recordsFile) {
     std::error_code error;
@@ -34,12 +49,26 @@ std::optional<InstanceGuard> InstanceGuard::ForRecords(const std::filesystem::pa
 }
 
 std::optional<InstanceGuard> InstanceGuard::AcquireFile(const std::string& path, int* holderPid) {
-    // O_NOFOLLOW: a symbolic link planted under the lock's name must not redirect us.
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    // Without a lock file the guard cannot work; the game then runs rather than refusing (a
-    // folder that takes no lock file takes no save either, so nothing can be overwritten).
-    if (fd < 0) return InstanceGuard(-1);
+    // O_NOFOLLOW: a symbolic link planted under the lock's name must not redirect us;
+    // O_NONBLOCK: a FIFO planted there must not hold up the start.
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd < 0) {
+        const int error = errno;
+        if (FolderTakesNoFiles(path)) return InstanceGuard(-1, std::strerror(error));
+        throw LockUnavailable(path,
+                              error == ELOOP ? "it is a symbolic link" : std::strerror(error));
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        throw LockUnavailable(path, "it is not a regular file");
+    }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error != EWOULDBLOCK) {
+            close(fd);
+            throw LockUnavailable(path, std::strerror(error));
+        }
         if (holderPid) *holderPid = ReadPid(fd);
         close(fd);
         return std::nullopt;

@@ -2,9 +2,23 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace bm {
+
+// A lock file that cannot be taken for another reason than a running copy: the game must not
+// start, or two copies could play on one records file.
+class LockUnavailable : public std::runtime_error {
+  public:
+    LockUnavailable(const std::string& file, const std::string& why);
+    const std::string& File() const { return file_; }
+    const std::string& Why() const { return why_; }
+
+  private:
+    std::string file_;
+    std::string why_;
+};
 
 // The single-instance guard: an exclusive flock on a lock file beside the records file, held
 // while the guard lives, so one records file has one writer whatever the environment says. The
@@ -15,6 +29,9 @@ class InstanceGuard {
   public:
     // The guard for the game that writes `recordsFile`, or nothing when another process holds
     // it; `holderPid` then receives that process's id (0 when it has not written it yet).
+    // Throws LockUnavailable when the lock file cannot be opened or locked, except where its
+    // folder takes no new files at all: no save can happen there either, so the guard is then
+    // given without a lock (Unguarded).
     static std::optional<InstanceGuard> ForRecords(const std::filesystem::path& recordsFile,
                                                    int* holderPid = nullptr);
     // The same, with the lock file named outright.
@@ -24,14 +41,23 @@ class InstanceGuard {
     // link), with ".lock" added.
     static std::string LockPath(const std::filesystem::path& recordsFile);
 
-    InstanceGuard(InstanceGuard&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    InstanceGuard(InstanceGuard&& other) noexcept
+        : fd_(other.fd_), unguardedWhy_(std::move(other.unguardedWhy_)) {
+        other.fd_ = -1;
+    }
     InstanceGuard& operator=(InstanceGuard&&) = delete;
     InstanceGuard(const InstanceGuard&) = delete;
     ~InstanceGuard();
 
+    // No lock is held: the folder takes no files. Why the lock file could not be made.
+    bool Unguarded() const { return fd_ < 0; }
+    const std::string& UnguardedWhy() const { return unguardedWhy_; }
+
   private:
-    explicit InstanceGuard(int fd) : fd_(fd) {}
+    explicit InstanceGuard(int fd, std::string unguardedWhy = {})
+        : fd_(fd), unguardedWhy_(std::move(unguardedWhy)) {}
     int fd_;
+    std::string unguardedWhy_;
 };
 
 }  // namespace bm

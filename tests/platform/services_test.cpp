@@ -1,9 +1,16 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
 
 #include "platform/files.h"
 #include "platform/instance_guard.h"
@@ -73,6 +80,126 @@ TEST(InstanceGuard, TheLockIsKeyedToTheRecordsFile) {
         EXPECT_TRUE(InstanceGuard::ForRecords(folder / "b" / "Brindlemoss.ini").has_value());
     }
 }
+
+// What a start makes of the lock file, as an unprivileged player: it runs with the lock, gives
+// way to a running copy, refuses to start, or runs unguarded where no file can be saved at all.
+enum class LockOutcome { Held, RunningCopy, Refused, Unguarded };
+
+struct LockCase {
+    const char* name;
+    // Puts something at the lock's path before the player's start (as root where it matters).
+    std::function<void(const std::filesystem::path& folder, const std::filesystem::path& lock)>
+        plant;
+    bool folderWritable;  // by the player
+    bool copyRunning;     // the player's own other copy holds the lock
+    bool needsRoot;       // only root can plant it for another user
+    LockOutcome expected;
+};
+
+void PrintTo(const LockCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+constexpr uid_t kPlayer = 65534;  // nobody
+
+void WriteFile(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Runs as the player in a child of its own; the exit status carries the outcome.
+LockOutcome AcquireAsPlayer(const std::filesystem::path& lock, bool copyRunning) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(kPlayer) != 0 || setuid(kPlayer) != 0))
+            _exit(20);
+        try {
+            const auto other =
+                copyRunning ? InstanceGuard::AcquireFile(lock.string()) : std::nullopt;
+            const auto guard = InstanceGuard::AcquireFile(lock.string());
+            if (!guard) _exit(static_cast<int>(LockOutcome::RunningCopy));
+            _exit(
+                static_cast<int>(guard->Unguarded() ? LockOutcome::Unguarded : LockOutcome::Held));
+        } catch (const LockUnavailable& refusal) {
+            // The refusal names the file it could not take.
+            _exit(refusal.File() == lock.string() &&
+                          std::string(refusal.what()).find(lock.string()) != std::string::npos
+                      ? static_cast<int>(LockOutcome::Refused)
+                      : 21);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return static_cast<LockOutcome>(WIFEXITED(status) ? WEXITSTATUS(status) : 22);
+}
+
+class LockCases : public testing::TestWithParam<LockCase> {};
+
+TEST_P(LockCases, OnlyARunningCopyOrAFolderThatTakesNoFilesLetsTheStartGoOn) {
+    namespace fs = std::filesystem;
+    const LockCase& c = GetParam();
+    if (c.needsRoot && geteuid() != 0) GTEST_SKIP() << "only root can plant another user's file";
+    const ScratchFolder scratch("bm-lock");
+    fs::permissions(scratch.Path(),
+                    fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+    const fs::path folder = scratch.Path() / "game";
+    fs::create_directory(folder);
+    const fs::path lock = folder / "Brindlemoss.ini.lock";
+    const fs::path outside = scratch.Path() / "elsewhere";
+    WriteFile(outside, "kept\n");
+    if (c.plant) c.plant(folder, lock);
+    if (!c.folderWritable) {
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec |
+                                    fs::perms::group_exec | fs::perms::others_exec |
+                                    fs::perms::group_read | fs::perms::others_read);
+    } else if (geteuid() == 0) {
+        ASSERT_EQ(chown(folder.c_str(), kPlayer, kPlayer), 0);
+    }
+
+    EXPECT_EQ(AcquireAsPlayer(lock, c.copyRunning), c.expected);
+    EXPECT_EQ(FileText(outside), "kept\n") << "a planted link must not lead the lock elsewhere";
+    fs::permissions(folder, fs::perms::owner_all);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LockCases,
+    testing::Values(
+        LockCase{"NoFileYet", nullptr, true, false, false, LockOutcome::Held},
+        LockCase{"RunningCopy", nullptr, true, true, false, LockOutcome::RunningCopy},
+        LockCase{"Directory",
+                 [](const std::filesystem::path&, const std::filesystem::path& lock) {
+                     std::filesystem::create_directory(lock);
+                 },
+                 true, false, false, LockOutcome::Refused},
+        LockCase{"SymbolicLink",
+                 [](const std::filesystem::path& folder, const std::filesystem::path& lock) {
+                     std::filesystem::create_symlink(folder.parent_path() / "elsewhere", lock);
+                 },
+                 true, false, false, LockOutcome::Refused},
+        LockCase{"Fifo",
+                 [](const std::filesystem::path&, const std::filesystem::path& lock) {
+                     ASSERT_EQ(mkfifo(lock.c_str(), 0666), 0);
+                 },
+                 true, false, false, LockOutcome::Refused},
+        LockCase{"AnotherUsersPrivateFile",
+                 [](const std::filesystem::path&, const std::filesystem::path& lock) {
+                     WriteFile(lock, "1\n");
+                     std::filesystem::permissions(lock, std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::owner_write);
+                 },
+                 true, false, true, LockOutcome::Refused},
+        LockCase{"FolderTakesNoFiles", nullptr, false, false, false, LockOutcome::Unguarded},
+        LockCase{"DirectoryInAFolderThatTakesNoFiles",
+                 [](const std::filesystem::path&, const std::filesystem::path& lock) {
+                     std::filesystem::create_directory(lock);
+                 },
+                 false, false, false, LockOutcome::Unguarded}),
+    [](const testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
 
 TEST(ProgramFolder, EndsWithOneSeparator) {
     const struct {
