@@ -14,8 +14,10 @@
 #include "assets/asset_store.h"
 #include "assets/picture_preload.h"
 #include "platform/instance_guard.h"
+#include "platform/sdl/error_box.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/x11_session.h"
+#include "platform/startup_signals.h"
 #include "platform/ttf/ttf_font_engine.h"
 #include "platform/window_system.h"
 #include "records/records_file.h"
@@ -31,8 +33,9 @@ int Fail(const char* what) {
 // been started from a menu).
 int FailOverFile(const char* headline, const std::string& file, const std::string& why,
                  const char* what) {
+    Fail(what);
     bm::ShowErrorBox(std::string(headline) + "\n" + file + "\n(" + why + ")");
-    return Fail(what);
+    return 1;
 }
 
 // In the order the start-up asks for them.
@@ -56,6 +59,8 @@ int main() {
         bm::TtfFontEngine fonts;
         // The main window, 800 x 600, is the largest the game shows.
         bm::SdlBackend backend(fonts, 800, 600);
+        // Until the game runs, nothing is there to save: a close signal ends the start at once.
+        std::optional<bm::CloseSignalsEndStart> starting(std::in_place);
         // One game per records file: a second start brings the running one to the front.
         int holder = 0;
         const auto guard = bm::InstanceGuard::ForRecords(*recordsFile, &holder);
@@ -75,6 +80,7 @@ int main() {
         bm::WindowSystem system(backend);
         bm::Program program(system, *recordsFile);
         program.Start();
+        starting.reset();
         preload.reset();
         bm::SaveWhenDisplayLost([&program] { program.MainWindow().Save(); });
         return program.Run();

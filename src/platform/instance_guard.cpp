@@ -39,6 +39,11 @@ LockUnavailable::LockUnavailable(const std::string& file, const std::string& why
 
 std::string InstanceGuard::LockPath(const std::filesystem::path& recordsFile) {
     std::error_code error;
+    // A link to something that is no records file (a device) leads to no place for a lock: the
+    // lock stays beside the link, and the records reader refuses the file.
+    const auto target = std::filesystem::status(recordsFile, error);
+    if (std::filesystem::exists(target) && !std::filesystem::is_regular_file(target))
+        return recordsFile.string() + ".lock";
     const std::filesystem::path real = std::filesystem::weakly_canonical(recordsFile, error);
     return (error ? recordsFile : real).string() + ".lock";
 }

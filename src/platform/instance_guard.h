@@ -38,7 +38,7 @@ class InstanceGuard {
     static std::optional<InstanceGuard> AcquireFile(const std::string& path,
                                                     int* holderPid = nullptr);
     // The lock file of a records file: beside the file the name leads to (through a symbolic
-    // link), with ".lock" added.
+    // link, when it leads to a regular file), with ".lock" added.
     static std::string LockPath(const std::filesystem::path& recordsFile);
 
     InstanceGuard(InstanceGuard&& other) noexcept

@@ -1,8 +1,10 @@
 #include "platform/posix_file_ops.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <system_error>
 
@@ -19,6 +21,9 @@ ssize_t PosixFileOps::Write(int fd, const void* data, std::size_t size) {
 }
 int PosixFileOps::Stat(const char* path, struct stat& info) {
     return ::stat(path, &info);
+}
+int PosixFileOps::FileStat(int fd, struct stat& info) {
+    return ::fstat(fd, &info);
 }
 int PosixFileOps::ChangeMode(int fd, mode_t mode) {
     return ::fchmod(fd, mode);
@@ -46,6 +51,11 @@ std::filesystem::path PosixFileOps::ReplacedPath(const std::filesystem::path& fi
 
 int PosixFileOps::ProcessId() {
     return static_cast<int>(::getpid());
+}
+
+bool PosixFileOps::ProcessRuns(int pid) {
+    // EPERM: it runs, as another user.
+    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
 }
 
 }  // namespace bm

@@ -17,6 +17,9 @@ void ProgressKeeper::Load() {
     progress_.BonusLevelCount = loaded.BonusLevelCount;
     setAside_ = loaded.LinesSetAside;
     backupDue_ = setAside_ > 0;
+    // Loaded under the lock: no other copy saves these records now.
+    RemoveLeftoverTemporaries(file_, ops_);
+    RemoveLeftoverTemporaries(BackupFile(), ops_);
 }
 
 ProgressKeeper::Saved ProgressKeeper::Save() {

@@ -170,14 +170,30 @@ RecordsUnreadable::RecordsUnreadable(const std::filesystem::path& file, std::err
       file_(file),
       why_(why) {}
 
+std::error_code NotARegularFile() {
+    class Category final : public std::error_category {
+      public:
+        const char* name() const noexcept override { return "records"; }
+        std::string message(int) const override { return "not a regular file"; }
+    };
+    static const Category category;
+    return {1, category};
+}
+
 LoadedRecords ReadRecordsFile(const std::filesystem::path& file, RecordTable& table, FileOps& ops) {
-    const int fd = ops.Open(file.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    // O_NONBLOCK: a FIFO in the file's place must not hold up the start. A symbolic link is
+    // followed: the player may keep the records elsewhere.
+    const int fd = ops.Open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
     if (fd < 0) {
         // No file there, or no folder to hold one: nothing was ever saved.
         if (errno == ENOENT || errno == ENOTDIR) return {UnlockedBonusLevels(table), 0};
         throw RecordsUnreadable(file, LastSystemError());
     }
     FileDescriptor descriptor(ops, fd);
+    // Only a regular file ends: a device such as /dev/zero would be read for ever.
+    struct stat info {};
+    if (ops.FileStat(fd, info) != 0) throw RecordsUnreadable(file, LastSystemError());
+    if (!S_ISREG(info.st_mode)) throw RecordsUnreadable(file, NotARegularFile());
     RecordsReader reader(table);
     std::array<char, 65536> buffer;
     for (;;) {

@@ -63,6 +63,9 @@ std::string FormatRecords(const RecordTable& table, int bonusLevelCount);
 
 // A records file that exists but cannot be opened or read. The game must not start on it: the
 // first save would replace records it never saw.
+// Why a records file that opened is still refused: it is not a regular file (a FIFO, a device).
+std::error_code NotARegularFile();
+
 class RecordsUnreadable : public std::runtime_error {
   public:
     RecordsUnreadable(const std::filesystem::path& file, std::error_code why);

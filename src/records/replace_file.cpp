@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cerrno>
+#include <optional>
 #include <string>
 
 namespace bm {
@@ -59,6 +60,22 @@ int CreateTemporary(FileOps& ops, const fs::path& target, std::string& name) {
     return -1;
 }
 
+// The process id in a name made by CreateTemporary for `target`, or nothing for any other name.
+std::optional<int> TemporaryOwner(const std::string& name, const std::string& target) {
+    const std::string prefix = target + ".tmp";
+    if (!name.starts_with(prefix)) return std::nullopt;
+    const std::string rest = name.substr(prefix.size());
+    const std::size_t dash = rest.find('-');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.size() <= 9 &&
+               part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dash == std::string::npos || !digits(std::string_view(rest).substr(0, dash)) ||
+        !digits(std::string_view(rest).substr(dash + 1)))
+        return std::nullopt;
+    return std::stoi(rest.substr(0, dash));
+}
+
 // Makes the rename itself durable; the new file is already complete, so a failure here
 // does not undo the save.
 void SyncFolder(FileOps& ops, const fs::path& folder) {
@@ -94,6 +111,19 @@ std::error_code ReplaceFile(const fs::path& file, const ContentWriter& write, Fi
 std::error_code ReplaceFile(const fs::path& file, std::string_view bytes, FileOps& ops) {
     return ReplaceFile(
         file, [bytes](FileOps& o, int fd) { return WriteAll(o, fd, bytes); }, ops);
+}
+
+void RemoveLeftoverTemporaries(const fs::path& file, FileOps& ops) {
+    const fs::path target = ops.ReplacedPath(file);
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::optional<int> owner =
+            TemporaryOwner(it->path().filename().string(), target.filename().string());
+        if (owner && it->is_regular_file(error) && !it->is_symlink(error) &&
+            !ops.ProcessRuns(*owner))
+            ops.Unlink(it->path().c_str());
+    }
 }
 
 std::error_code CopyFile(const fs::path& original, const fs::path& copy, FileOps& ops) {

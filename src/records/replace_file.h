@@ -47,6 +47,11 @@ std::error_code ReplaceFile(const std::filesystem::path& file, const ContentWrit
                             FileOps& ops);
 std::error_code ReplaceFile(const std::filesystem::path& file, std::string_view bytes,
                             FileOps& ops);
+// Removes the temporary files that replacements of `file` left behind when their process was
+// killed midway ("<file>.tmp<pid>-<n>", beside `file` or the target of its link), when that
+// process no longer runs. Every other name, and the files of a running process, stay.
+void RemoveLeftoverTemporaries(const std::filesystem::path& file, FileOps& ops);
+
 // Replaces `copy` by the bytes of `original`, read a piece at a time.
 std::error_code CopyFile(const std::filesystem::path& original, const std::filesystem::path& copy,
                          FileOps& ops);

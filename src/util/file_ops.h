@@ -17,6 +17,7 @@ class FileOps {
     virtual ssize_t Read(int fd, void* data, std::size_t size) = 0;
     virtual ssize_t Write(int fd, const void* data, std::size_t size) = 0;
     virtual int Stat(const char* path, struct stat& info) = 0;
+    virtual int FileStat(int fd, struct stat& info) = 0;
     virtual int ChangeMode(int fd, mode_t mode) = 0;
     virtual int Sync(int fd) = 0;
     virtual int Close(int fd) = 0;
@@ -27,6 +28,8 @@ class FileOps {
     virtual std::filesystem::path ReplacedPath(const std::filesystem::path& file) = 0;
     // This process's id, which keeps temporary names of two running copies apart.
     virtual int ProcessId() = 0;
+    // Whether a process of that id still runs (the one that named a temporary file).
+    virtual bool ProcessRuns(int pid) = 0;
 };
 
 }  // namespace bm

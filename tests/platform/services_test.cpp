@@ -16,6 +16,7 @@
 #include "platform/instance_guard.h"
 #include "platform/local_time.h"
 #include "platform/scratch_folder.h"
+#include "platform/startup_signals.h"
 
 namespace bm {
 namespace {
@@ -73,6 +74,10 @@ TEST(InstanceGuard, TheLockIsKeyedToTheRecordsFile) {
     fs::create_directory_symlink(folder / "a", folder / "link");
     EXPECT_EQ(InstanceGuard::LockPath(folder / "a" / "Brindlemoss.ini"),
               (folder / "a" / "Brindlemoss.ini.lock").string());
+    // A device is no records file: no lock goes beside it.
+    fs::create_symlink("/dev/null", folder / "b" / "Brindlemoss.ini");
+    EXPECT_EQ(InstanceGuard::LockPath(folder / "b" / "Brindlemoss.ini"),
+              (folder / "b" / "Brindlemoss.ini.lock").string());
     {
         auto first = InstanceGuard::ForRecords(folder / "a" / "Brindlemoss.ini");
         ASSERT_TRUE(first.has_value());
@@ -200,6 +205,51 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  false, false, false, LockOutcome::Unguarded}),
     [](const testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
+
+// The running game's handler (SDL's, turning the signal into a quit event) stands for itself.
+volatile sig_atomic_t handledSignal = 0;
+void NoteSignal(int signal) {
+    handledSignal = signal;
+}
+
+// In a child: the game's handler is set, the start may be under way, and the signal comes.
+// The exit status is the signal handled; a death by the signal shows as that.
+int SignalDuringStart(int signal, bool starting) {
+    const pid_t child = fork();
+    if (child == 0) {
+        ::signal(signal, NoteSignal);
+        {
+            std::optional<CloseSignalsEndStart> start;
+            if (starting) start.emplace();
+            raise(signal);
+        }
+        raise(signal);  // once the game runs, its own handler has it
+        _exit(handledSignal == signal ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? WTERMSIG(status) : (WIFEXITED(status) ? -WEXITSTATUS(status) : 99);
+}
+
+TEST(CloseSignalsEndStart, EndTheStartAtOnceAndLeaveTheRunningGameItsHandler) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        EXPECT_EQ(SignalDuringStart(signal, true), signal) << strsignal(signal);
+        EXPECT_EQ(SignalDuringStart(signal, false), 0) << strsignal(signal);
+    }
+}
+
+TEST(CloseSignalsEndStart, LeaveAnIgnoredSignalIgnored) {
+    const pid_t child = fork();
+    if (child == 0) {
+        ::signal(SIGHUP, SIG_IGN);
+        const CloseSignalsEndStart start;
+        raise(SIGHUP);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a nohup start must go on";
+}
 
 TEST(ProgramFolder, EndsWithOneSeparator) {
     const struct {

@@ -169,6 +169,33 @@ INSTANTIATE_TEST_SUITE_P(
                     true, BadFileCase::kStartRefused},
         BadFileCase{"FolderInPlaceOfTheFile", [](const Folder& f) { fs::create_directory(f.file); },
                     false, BadFileCase::kStartRefused},
+        // Neither may hold up the start: a FIFO blocks an open, a device never ends.
+        BadFileCase{"Fifo", [](const Folder& f) { ASSERT_EQ(mkfifo(f.file.c_str(), 0600), 0); },
+                    false, BadFileCase::kStartRefused},
+        BadFileCase{"LinkToAnEndlessDevice",
+                    [](const Folder& f) { fs::create_symlink("/dev/zero", f.file); }, false,
+                    BadFileCase::kStartRefused},
+        // A save killed midway left its temporary file: the start removes it (the check below
+        // finds no temporary file).
+        BadFileCase{"LeftoverOfAKilledSave",
+                    [](const Folder& f) {
+                        WriteBytes(f.file, "2,1,0,0,5,,\r\n");
+                        const pid_t gone = fork();
+                        if (gone == 0) _exit(0);
+                        waitpid(gone, nullptr, 0);
+                        WriteBytes(f.file.string() + ".tmp" + std::to_string(gone) + "-0", "2,1");
+                    },
+                    false, BadFileCase::kSaves},
+        BadFileCase{"LinkToARecordsFileElsewhere",
+                    [](const Folder& f) {
+                        WriteBytes(f.path / "kept.ini", "4,2,1,1,12,,\r\n");
+                        fs::create_symlink(f.path / "kept.ini", f.file);
+                    },
+                    false, BadFileCase::kSaves, false,
+                    [](const Folder& f, const RecordTable& t) {
+                        EXPECT_TRUE(fs::is_symlink(f.file)) << "the link itself stays";
+                        EXPECT_EQ(t[4], (LevelRecord{1, 12, u"", u"", 2}));
+                    }},
         BadFileCase{"ByteOrderMark",
                     [](const Folder& f) {
                         WriteBytes(f.file,

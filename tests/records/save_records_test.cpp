@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 #include "platform/posix_file_ops.h"
 #include "platform/scratch_folder.h"
 #include "records/records_file.h"
+#include "records/replace_file.h"
 
 namespace bm {
 namespace {
@@ -34,6 +37,39 @@ class RecordsFolder : public testing::Test {
     fs::path file_ = folder_ / kRecordsFileName;
     PosixFileOps system_;
 };
+
+// The id of a process that has ended and been reaped.
+int DeadProcessId() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A save killed midway leaves its temporary file; the next start removes it, and only it.
+TEST_F(RecordsFolder, LeftoverTemporariesOfDeadProcessesGoAndNothingElse) {
+    const std::string dead = std::to_string(DeadProcessId());
+    const std::string live = std::to_string(getpid());
+    const std::string name = kRecordsFileName;
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {name + ".tmp" + dead + "-0", true},     {name + ".tmp" + dead + "-17", true},
+        {name + ".bak.tmp" + dead + "-3", true}, {name + ".tmp" + live + "-0", false},
+        {name + ".tmp" + dead + "-", false},     {name + ".tmp" + dead + "-1.old", false},
+        {name + ".tmp" + dead, false},           {name + ".tmpx-1", false},
+        {"Other.ini.tmp" + dead + "-0", false},  {name, false},
+    };
+    for (const auto& c : cases) std::ofstream(folder_ / c.name) << "x";
+    // A link under a leftover's name is no file of ours.
+    fs::create_symlink(folder_ / name, folder_ / (name + ".tmp" + dead + "-5"));
+
+    RemoveLeftoverTemporaries(file_, system_);
+    RemoveLeftoverTemporaries(file_.string() + ".bak", system_);
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(folder_ / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::is_symlink(folder_ / (name + ".tmp" + dead + "-5")));
+}
 
 TEST_F(RecordsFolder, MissingFileLeavesRecordsAtZeroAndLevelsLocked) {
     RecordTable table;

@@ -220,10 +220,6 @@ void SdlBackend::ChooseScale(int largestWidth, int largestHeight) {
 NoDisplay::NoDisplay(const std::string& why)
     : std::runtime_error("cannot open the display: " + why) {}
 
-void ShowErrorBox(const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Brindlemoss", text.c_str(), nullptr);
-}
-
 SdlBackend::~SdlBackend() {
     sound_.reset();
     shown_.clear();

@@ -27,9 +27,6 @@ class NoDisplay : public std::runtime_error {
     explicit NoDisplay(const std::string& why);
 };
 
-// An error box of its own, for failures before or without the game's windows.
-void ShowErrorBox(const std::string& text);
-
 // The game's backend: one borderless SDL window per shown top-level window, the changed parts of
 // its screen image copied into the window (x11_canvas.h) or SDL's framebuffer for it; SDL's events
 // translated for the window system; the loop blocks in SDL_WaitEvent, so an idle game uses no
