@@ -8,18 +8,11 @@ namespace {
 constexpr int kBitsPerBlock = 4;
 constexpr std::uint64_t kBlockMask = 0xF;
 
-// The SplitMix64 finaliser: spreads every bit of a column's word over the whole result.
-std::uint64_t Mix(std::uint64_t x) {
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
-
 // A column's share of the fingerprint. Shares are added, so the order of the columns does not
 // count, and an empty column adds nothing: it takes no part in any move either.
 Fingerprint ColumnPrint(std::uint64_t word) {
     if (word == 0) return {};
-    return {Mix(word ^ 0x6A09E667F3BCC908ull), Mix(word ^ 0xBB67AE8584CAA73Bull)};
+    return {MixBits(word ^ 0x6A09E667F3BCC908ull), MixBits(word ^ 0xBB67AE8584CAA73Bull)};
 }
 
 void AddPrint(Fingerprint& print, const Fingerprint& share) {

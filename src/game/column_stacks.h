@@ -9,6 +9,13 @@
 
 namespace bm {
 
+// The SplitMix64 finaliser: spreads every bit of x over the whole result.
+inline std::uint64_t MixBits(std::uint64_t x) {
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
 // A 128-bit fingerprint of a position.
 struct Fingerprint {
     std::uint64_t low = 0;

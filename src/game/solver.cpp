@@ -9,25 +9,52 @@
 namespace bm {
 namespace {
 
-enum class MoveOrder { MostBlocksFirst, HighestFirst, LowestFirst };
-constexpr std::array kOrders{MoveOrder::MostBlocksFirst, MoveOrder::HighestFirst,
-                             MoveOrder::LowestFirst};
+enum class OrderKind { MostBlocksFirst, HighestFirst, LowestFirst, Shuffled };
 
-// The first attempt's share of the budget, and how much it grows with each round.
-constexpr std::uint64_t kFirstAttempt = 512;
+// The order in which an attempt tries the moves of a position. A shuffled order ranks the moves
+// by a hash of the move and its salt, so it is the same wherever the move recurs.
+struct MoveOrder {
+    OrderKind kind = OrderKind::MostBlocksFirst;
+    std::uint64_t salt = 0;
+};
+
+// The attempts of one round: three orders a player might follow, then shuffled ones. A search
+// that finds no win early in one order often finds one at once in another, so many short
+// attempts beat a few long ones.
+constexpr int kShuffledOrders = 9;
+constexpr std::array<MoveOrder, 3 + kShuffledOrders> RoundOrders() {
+    std::array<MoveOrder, 3 + kShuffledOrders> orders{};
+    orders[0].kind = OrderKind::MostBlocksFirst;
+    orders[1].kind = OrderKind::HighestFirst;
+    orders[2].kind = OrderKind::LowestFirst;
+    for (int i = 0; i < kShuffledOrders; ++i) orders[3 + i] = {OrderKind::Shuffled, 3u + i};
+    return orders;
+}
+constexpr auto kRoundOrders = RoundOrders();
+
+// The first round's share of the budget for each attempt, and how it grows with each round.
+constexpr std::uint64_t kFirstAttempt = 128;
 constexpr std::uint64_t kAttemptGrowth = 4;
 
-bool Before(MoveOrder order, const StackMove& a, const StackMove& b) {
-    switch (order) {
-        case MoveOrder::MostBlocksFirst:
+std::uint64_t ShuffleKey(const StackMove& move, std::uint64_t salt) {
+    return MixBits((static_cast<std::uint64_t>(move.level) << 40) ^
+                   (static_cast<std::uint64_t>(move.value) << 32) ^ move.columns ^
+                   (salt * 0x9E3779B97F4A7C15ull));
+}
+
+bool Before(const MoveOrder& order, const StackMove& a, const StackMove& b) {
+    switch (order.kind) {
+        case OrderKind::MostBlocksFirst:
             if (a.Blocks() != b.Blocks()) return a.Blocks() > b.Blocks();
             return a.level > b.level;
-        case MoveOrder::HighestFirst:
+        case OrderKind::HighestFirst:
             if (a.level != b.level) return a.level > b.level;
             return a.Blocks() > b.Blocks();
-        case MoveOrder::LowestFirst:
+        case OrderKind::LowestFirst:
             if (a.level != b.level) return a.level < b.level;
             return a.Blocks() > b.Blocks();
+        case OrderKind::Shuffled:
+            return ShuffleKey(a, order.salt) < ShuffleKey(b, order.salt);
     }
     return false;
 }
@@ -95,7 +122,7 @@ SolveResult Solver::Solve(const Board& board, const BoardSize& size, std::uint64
     }
     for (std::uint64_t share = kFirstAttempt; result.positionsVisited < budget;
          share = share < budget / kAttemptGrowth ? share * kAttemptGrowth : budget) {
-        for (const MoveOrder order : kOrders) {
+        for (const MoveOrder& order : kRoundOrders) {
             const std::uint64_t left = budget - result.positionsVisited;
             const std::uint64_t limit = share < left ? result.positionsVisited + share : budget;
             Attempt attempt(dead_, order, result.positionsVisited, limit);

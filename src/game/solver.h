@@ -28,11 +28,12 @@ struct SolveResult {
 //   otherwise each move in turn, and the position is lost (and goes into the table) when every
 //   move led to a loss.
 //
-// A bad first choice can bury the search in a large lost subtree, so it starts over with a few
+// A bad first choice can bury the search in a large lost subtree, so it starts over in rounds of
 // move orders (most blocks first, ties the highest row; the highest row first; the lowest row
-// first), each allowed a share of the budget that grows every round. The table outlives the
-// attempts and the calls, so no proof is made twice while it has room. The answer is exact:
-// "Lost" only when every branch was proven lost, "Unknown" when the budget ran out first.
+// first; then shuffled orders), each attempt allowed a share of the budget that grows every
+// round. The table outlives the attempts and the calls, so no proof is made twice while it has
+// room. The answer is exact: "Lost" only when every branch was proven lost, "Unknown" when the
+// budget ran out first.
 class Solver {
   public:
     explicit Solver(std::size_t tableBytes = 4u << 20);

@@ -5,6 +5,8 @@ tool="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+# shellcheck source=../tools/usage_errors.sh
+source "$(dirname "$0")/../tools/usage_errors.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -38,13 +40,7 @@ open=$("$tool" board --records-in "$work/all.ini" --records-out "$work/open.ini"
 [[ $(wc -l <"$work/open.ini") -eq 999 ]] || fail "open records file has not 999 lines"
 
 # Bad arguments: one line on stderr, status 2.
-while IFS= read -r args; do
-  # shellcheck disable=SC2086
-  "$tool" board $args >/dev/null 2>"$work/err"
-  status=$?
-  [[ $status -eq 2 ]] || fail "board $args: status $status"
-  [[ $(wc -l <"$work/err") -eq 1 ]] || fail "board $args: stderr is not one line"
-done <<'CASES'
+expect_usage_errors board <<'CASES'
 
 x
 1 5

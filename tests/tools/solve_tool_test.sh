@@ -6,6 +6,8 @@ tool="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+# shellcheck source=../tools/usage_errors.sh
+source "$(dirname "$0")/../tools/usage_errors.sh"
 wins=0
 
 fail() {
@@ -53,13 +55,7 @@ check "$work/all.ini" 777
 [[ $wins -gt 0 ]] || fail "no win to replay"
 
 # Bad arguments: one line on stderr, status 2.
-while IFS= read -r args; do
-  # shellcheck disable=SC2086
-  "$tool" solve $args >/dev/null 2>"$work/err"
-  status=$?
-  [[ $status -eq 2 ]] || fail "solve $args: status $status"
-  [[ $(wc -l <"$work/err") -eq 1 ]] || fail "solve $args: stderr is not one line"
-done <<'CASES'
+expect_usage_errors solve <<'CASES'
 
 x
 1 5,

@@ -1,0 +1,161 @@
+// The solver as the hint uses it: positions reached by random play from random levels, each
+// decided with a budget of 20,000 positions by one solver that lives across the hints, as the
+// game's does; then every level from its first position with no budget. Prints the times, the
+// positions visited and the memory.
+//   solver_bench [POSITIONS [SEED]]     default 2000 positions, seed 1
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "game/column_stacks.h"
+#include "game/level.h"
+#include "game/move.h"
+#include "game/solver.h"
+
+namespace bm {
+namespace {
+
+constexpr std::uint64_t kHintBudget = 20000;
+
+struct Sample {
+    Board board;
+    BoardSize size;
+};
+
+// A game on `level` with every level open.
+void BuildOpenLevel(Game& game, Progress& progress, int level) {
+    Ending(progress);
+    progress.CurrentLevel = level;
+    MakeMap(game, progress);
+}
+
+// Random legal presses on a random level; nothing when the level was cleared or the four rules
+// lost it on the way.
+std::optional<Sample> RandomPlay(RandomGenerator& random) {
+    Game game;
+    Progress progress;
+    BuildOpenLevel(game, progress, RandomUpTo(random, LastLevel(kBonusLevels)));
+    const int presses = RandomIndex(random, game.position.BlocksLeft / 2);
+    for (int i = 0; i < presses && !game.screen.BoardLocked; ++i) {
+        const MoveList list = ColumnStacks::FromBoard(game.position.Board, game.size)->Moves();
+        if (list.count == 0) break;
+        const StackMove& move = list.moves[RandomIndex(random, list.count - 1)];
+        const Cell cell{move.FirstColumn(), RowOfLevel(game.size, move.level)};
+        if (ApplyPress(game, progress, game.screen.CellX(cell.column) + kCellWidth / 2,
+                       BoardScreen::CellY(cell.row) + kCellHeight / 2)
+                .cleared) {
+            return std::nullopt;
+        }
+    }
+    if (game.screen.BoardLocked) return std::nullopt;
+    return Sample{game.position.Board, game.size};
+}
+
+double Milliseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+template <typename T>
+T Percentile(std::vector<T> values, double p) {
+    if (values.empty()) return T{};
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(p / 100.0 * static_cast<double>(values.size() - 1));
+    return values[at];
+}
+
+struct Figures {
+    std::vector<double> ms;
+    std::vector<std::uint64_t> positions;
+
+    void Print(const char* name) const {
+        std::printf(
+            "%-9s %5zu: ms median %.3f, 95th %.3f, 99th %.3f, slowest %.3f;"
+            " positions median %llu, 99th %llu\n",
+            name, ms.size(), Percentile(ms, 50), Percentile(ms, 95), Percentile(ms, 99),
+            Percentile(ms, 100), static_cast<unsigned long long>(Percentile(positions, 50)),
+            static_cast<unsigned long long>(Percentile(positions, 99)));
+    }
+};
+
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void Hints(int count, int seed) {
+    RandomGenerator random;
+    random.Seed(seed);
+    std::vector<Sample> samples;
+    while (static_cast<int>(samples.size()) < count) {
+        if (std::optional<Sample> sample = RandomPlay(random)) samples.push_back(*sample);
+    }
+    const long before = PeakKilobytes();
+    Solver solver;
+    Figures winnable, lost, unknown;
+    for (const Sample& sample : samples) {
+        const auto start = std::chrono::steady_clock::now();
+        const SolveResult result = solver.Solve(sample.board, sample.size, kHintBudget);
+        const double ms = Milliseconds(std::chrono::steady_clock::now() - start);
+        Figures& figures = result.verdict == SolveVerdict::Winnable ? winnable
+                           : result.verdict == SolveVerdict::Lost   ? lost
+                                                                    : unknown;
+        figures.ms.push_back(ms);
+        figures.positions.push_back(result.positionsVisited);
+    }
+    std::printf(
+        "Hints, budget %llu positions, %d positions reached by random play (seed %d),\n"
+        "none lost by the four rules:\n",
+        static_cast<unsigned long long>(kHintBudget), count, seed);
+    winnable.Print("winnable");
+    lost.Print("lost");
+    unknown.Print("unknown");
+    std::printf("table of proven losses %.1f MB; peak memory grew %.1f MB while solving\n",
+                static_cast<double>(solver.TableBytes()) / (1 << 20),
+                static_cast<double>(PeakKilobytes() - before) / 1024);
+}
+
+void AllLevels() {
+    const double start = ProcessorSeconds();
+    Solver solver;
+    std::uint64_t positions = 0;
+    int counts[3] = {};
+    for (int level = 1; level <= LastLevel(kBonusLevels); ++level) {
+        Game game;
+        Progress progress;
+        BuildOpenLevel(game, progress, level);
+        const SolveResult result =
+            solver.Solve(game.position.Board, game.size, std::numeric_limits<std::uint64_t>::max());
+        positions += result.positionsVisited;
+        ++counts[static_cast<int>(result.verdict)];
+    }
+    std::printf(
+        "All %d levels from their first position: %.2f s of processor time (building "
+        "included), %llu positions; %d winnable, %d lost, %d unknown\n",
+        LastLevel(kBonusLevels), ProcessorSeconds() - start,
+        static_cast<unsigned long long>(positions), counts[0], counts[1], counts[2]);
+}
+
+}  // namespace
+}  // namespace bm
+
+int main(int argc, char** argv) {
+    const int count = argc > 1 ? std::atoi(argv[1]) : 2000;
+    const int seed = argc > 2 ? std::atoi(argv[2]) : 1;
+    bm::Hints(count, seed);
+    bm::AllLevels();
+    return 0;
+}
