@@ -70,17 +70,25 @@ T Percentile(std::vector<T> values, double p) {
     return values[at];
 }
 
+// The wall-clock time of each hint, and the processor time of the thread, which a loaded
+// machine inflates less.
 struct Figures {
     std::vector<double> ms;
+    std::vector<double> processorMs;
     std::vector<std::uint64_t> positions;
 
+    static void PrintTimes(const char* what, const std::vector<double>& times) {
+        std::printf("  %s ms: median %.3f, 95th %.3f, 99th %.3f, slowest %.3f\n", what,
+                    Percentile(times, 50), Percentile(times, 95), Percentile(times, 99),
+                    Percentile(times, 100));
+    }
+
     void Print(const char* name) const {
-        std::printf(
-            "%-9s %5zu: ms median %.3f, 95th %.3f, 99th %.3f, slowest %.3f;"
-            " positions median %llu, 99th %llu\n",
-            name, ms.size(), Percentile(ms, 50), Percentile(ms, 95), Percentile(ms, 99),
-            Percentile(ms, 100), static_cast<unsigned long long>(Percentile(positions, 50)),
-            static_cast<unsigned long long>(Percentile(positions, 99)));
+        std::printf("%s %zu: positions visited median %llu, 99th %llu\n", name, ms.size(),
+                    static_cast<unsigned long long>(Percentile(positions, 50)),
+                    static_cast<unsigned long long>(Percentile(positions, 99)));
+        PrintTimes("wall     ", ms);
+        PrintTimes("processor", processorMs);
     }
 };
 
@@ -90,9 +98,9 @@ long PeakKilobytes() {
     return usage.ru_maxrss;
 }
 
-double ProcessorSeconds() {
+double ProcessorSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
@@ -108,12 +116,16 @@ void Hints(int count, int seed) {
     Figures winnable, lost, unknown;
     for (const Sample& sample : samples) {
         const auto start = std::chrono::steady_clock::now();
+        const double processorStart = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
         const SolveResult result = solver.Solve(sample.board, sample.size, kHintBudget);
+        const double processorMs =
+            (ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID) - processorStart) * 1e3;
         const double ms = Milliseconds(std::chrono::steady_clock::now() - start);
         Figures& figures = result.verdict == SolveVerdict::Winnable ? winnable
                            : result.verdict == SolveVerdict::Lost   ? lost
                                                                     : unknown;
         figures.ms.push_back(ms);
+        figures.processorMs.push_back(processorMs);
         figures.positions.push_back(result.positionsVisited);
     }
     std::printf(

@@ -42,21 +42,31 @@ std::uint64_t ShuffleKey(const StackMove& move, std::uint64_t salt) {
                    (salt * 0x9E3779B97F4A7C15ull));
 }
 
-bool Before(const MoveOrder& order, const StackMove& a, const StackMove& b) {
+// Where a move stands in an order: the lower, the sooner it is tried.
+std::uint64_t Rank(const MoveOrder& order, const StackMove& move) {
+    const std::uint64_t fewer = kBoardColumns - move.Blocks();
+    const std::uint64_t lower = static_cast<std::uint64_t>(move.level);
+    const std::uint64_t higher = kBoardRows - lower;
     switch (order.kind) {
         case OrderKind::MostBlocksFirst:
-            if (a.Blocks() != b.Blocks()) return a.Blocks() > b.Blocks();
-            return a.level > b.level;
+            return fewer << 8 | higher;
         case OrderKind::HighestFirst:
-            if (a.level != b.level) return a.level > b.level;
-            return a.Blocks() > b.Blocks();
+            return higher << 8 | fewer;
         case OrderKind::LowestFirst:
-            if (a.level != b.level) return a.level < b.level;
-            return a.Blocks() > b.Blocks();
+            return lower << 8 | fewer;
         case OrderKind::Shuffled:
-            return ShuffleKey(a, order.salt) < ShuffleKey(b, order.salt);
+            return ShuffleKey(move, order.salt);
     }
-    return false;
+    return 0;
+}
+
+// The moves of a position in the order of an attempt.
+void SortMoves(MoveList& list, const MoveOrder& order) {
+    std::array<std::pair<std::uint64_t, StackMove>, kMostMoves> ranked;
+    for (int i = 0; i < list.count; ++i) ranked[i] = {Rank(order, list.moves[i]), list.moves[i]};
+    std::sort(ranked.begin(), ranked.begin() + list.count,
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int i = 0; i < list.count; ++i) list.moves[i] = ranked[i].second;
 }
 
 enum class Outcome { Won, Lost, OutOfBudget };
@@ -73,8 +83,7 @@ class Attempt {
         if (position.Blocks() == 0) return Outcome::Won;
         if (dead_.Contains(position.Print())) return Outcome::Lost;
         MoveList list = position.Moves();
-        std::sort(list.moves.begin(), list.moves.begin() + list.count,
-                  [this](const StackMove& a, const StackMove& b) { return Before(order_, a, b); });
+        SortMoves(list, order_);
         for (int i = 0; i < list.count; ++i) {
             const StackMove& move = list.moves[i];
             ColumnStacks next = position;

@@ -33,7 +33,7 @@ struct SolveResult {
 // first; then shuffled orders), each attempt allowed a share of the budget that grows every
 // round. The table outlives the attempts and the calls, so no proof is made twice while it has
 // room. The answer is exact: "Lost" only when every branch was proven lost, "Unknown" when the
-// budget ran out first.
+// budget ran out first. One solver serves one thread at a time.
 class Solver {
   public:
     explicit Solver(std::size_t tableBytes = 4u << 20);
