@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/column_stacks.h"
+#include "game/move.h"
 
 namespace bm {
 namespace {
@@ -120,8 +121,36 @@ std::vector<Cell> CellsOf(const std::vector<StackMove>& lastFirst, const BoardSi
 
 Solver::Solver(std::size_t tableBytes) : dead_(tableBytes) {}
 
+void Solver::RememberLine(const Board& board, const BoardSize& size,
+                          const std::vector<Cell>& moves) {
+    line_.clear();
+    lineMoves_ = moves;
+    lineSize_ = size;
+    Board step = board;
+    for (const Cell& move : moves) {
+        line_.push_back(step);
+        for (const int column : EqualBlocksInRow(step, size, move)) step.Set(move.row, column, 0);
+        MapRefresh(step, size);
+    }
+}
+
+std::optional<std::vector<Cell>> Solver::RestOfLine(const Board& board,
+                                                    const BoardSize& size) const {
+    if (size.MaxColumn != lineSize_.MaxColumn || size.MaxRow != lineSize_.MaxRow) {
+        return std::nullopt;
+    }
+    const auto found = std::find(line_.begin(), line_.end(), board);
+    if (found == line_.end()) return std::nullopt;
+    return std::vector<Cell>(lineMoves_.begin() + (found - line_.begin()), lineMoves_.end());
+}
+
 SolveResult Solver::Solve(const Board& board, const BoardSize& size, std::uint64_t budget) {
     SolveResult result;
+    if (std::optional<std::vector<Cell>> rest = RestOfLine(board, size)) {
+        result.verdict = SolveVerdict::Winnable;
+        result.moves = std::move(*rest);
+        return result;
+    }
     const std::optional<ColumnStacks> start = ColumnStacks::FromBoard(board, size);
     if (!start || budget == 0) return result;
     if (start->LostByRules()) {
@@ -139,6 +168,7 @@ SolveResult Solver::Solve(const Board& board, const BoardSize& size, std::uint64
             if (outcome == Outcome::Won) {
                 result.verdict = SolveVerdict::Winnable;
                 result.moves = CellsOf(attempt.Path(), size);
+                RememberLine(board, size, result.moves);
                 return result;
             }
             if (outcome == Outcome::Lost) {

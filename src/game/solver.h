@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/board.h"
@@ -34,6 +35,9 @@ struct SolveResult {
 // round. The table outlives the attempts and the calls, so no proof is made twice while it has
 // room. The answer is exact: "Lost" only when every branch was proven lost, "Unknown" when the
 // budget ran out first. One solver serves one thread at a time.
+//
+// The solver remembers the positions along its last win, so a player who follows it gets the
+// rest of it at once, without a search.
 class Solver {
   public:
     explicit Solver(std::size_t tableBytes = 4u << 20);
@@ -46,7 +50,15 @@ class Solver {
     std::size_t TableBytes() const { return dead_.Bytes(); }
 
   private:
+    void RememberLine(const Board& board, const BoardSize& size, const std::vector<Cell>& moves);
+    // The rest of the last win from `board`, when the board lies on it.
+    std::optional<std::vector<Cell>> RestOfLine(const Board& board, const BoardSize& size) const;
+
     DeadTable dead_;
+    // The last win: the position before each of its moves.
+    std::vector<Board> line_;
+    std::vector<Cell> lineMoves_;
+    BoardSize lineSize_;
 };
 
 }  // namespace bm

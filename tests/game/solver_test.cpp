@@ -219,6 +219,38 @@ TEST(Solver, EmptyAndMalformedBoards) {
     EXPECT_EQ(gap.positionsVisited, 0u);
 }
 
+// Along its win, the solver answers with the rest of it at once; off it, it searches again.
+TEST(Solver, FollowingItsWinNeedsNoSearch) {
+    int followed = 0;
+    for (const int level : {1, 150, 400}) {
+        Game game;
+        Progress progress;
+        progress.CurrentLevel = level;
+        BuildLevel(game, progress);
+        Solver solver;
+        const SolveResult first = solver.Solve(game.position.Board, game.size, kNoLimit);
+        if (first.verdict != SolveVerdict::Winnable) continue;
+        ++followed;
+        Board board = game.position.Board;
+        const std::vector<Cell> others = OpenMoves(board, game.size);
+        const auto off = std::ranges::find_if(others, [&](Cell c) {
+            return c.row != first.moves[0].row || c.column != first.moves[0].column;
+        });
+        for (std::size_t i = 1; i < first.moves.size(); ++i) {
+            ASSERT_TRUE(PlayMove(board, game.size, first.moves[i - 1]));
+            const SolveResult next = solver.Solve(board, game.size, kNoLimit);
+            EXPECT_EQ(next.verdict, SolveVerdict::Winnable);
+            EXPECT_EQ(next.positionsVisited, 0u);
+            EXPECT_EQ(next.moves, std::vector<Cell>(first.moves.begin() + i, first.moves.end()));
+        }
+        if (off == others.end()) continue;
+        Board elsewhere = game.position.Board;
+        PlayMove(elsewhere, game.size, *off);
+        EXPECT_GT(solver.Solve(elsewhere, game.size, kNoLimit).positionsVisited, 0u);
+    }
+    EXPECT_GT(followed, 0);
+}
+
 // Without a budget a first position takes some number of positions to decide; with any smaller
 // budget the same search stops at exactly that budget and knows nothing.
 TEST(Solver, StopsAtTheBudget) {
