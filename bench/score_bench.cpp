@@ -24,7 +24,7 @@ struct Rig {
 
     explicit Rig(int bonusLevels)
         : screen(
-              system, progress, buttons, main, [] {}, [] {}) {
+              system, progress, buttons, main, Language::Japanese, [] {}, [] {}) {
         progress.BonusLevelCount = bonusLevels;
         // Every level played, so every line carries its date.
         for (int level = 1; level <= LastLevel(bonusLevels); ++level) {

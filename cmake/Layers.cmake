@@ -2,7 +2,7 @@
 # end of configuration bm_check_layers() fails the build when a layer links, or includes a header
 # of, a layer it may not use, directly or through the layers it uses.
 set(BM_LAYERS
-  bm_util bm_raster bm_assets bm_system bm_platform bm_headless bm_ttf bm_sdl
+  bm_util bm_raster bm_assets bm_system bm_platform bm_headless bm_ttf bm_sdl bm_texts
   bm_records bm_game bm_text bm_graphics bm_frm_pic bm_game_drawing bm_text_control bm_button bm_list bm_screens
   bm_app bm_records_place)
 set(BM_USES_bm_util "")
@@ -13,8 +13,9 @@ set(BM_USES_bm_platform bm_raster bm_util bm_system)
 set(BM_USES_bm_headless bm_platform)
 set(BM_USES_bm_ttf bm_platform)
 set(BM_USES_bm_sdl bm_platform bm_ttf)
+set(BM_USES_bm_texts "")
 set(BM_USES_bm_records bm_util)
-set(BM_USES_bm_game bm_records bm_util)
+set(BM_USES_bm_game bm_records bm_util bm_texts)
 set(BM_USES_bm_text bm_raster bm_util bm_assets)
 set(BM_USES_bm_graphics bm_raster bm_util bm_assets)
 set(BM_USES_bm_frm_pic bm_graphics bm_platform bm_util)
@@ -22,7 +23,7 @@ set(BM_USES_bm_game_drawing bm_game bm_graphics bm_text)
 set(BM_USES_bm_text_control bm_text bm_platform)
 set(BM_USES_bm_button bm_platform bm_util)
 set(BM_USES_bm_list bm_platform bm_util)
-set(BM_USES_bm_screens bm_list bm_button bm_records bm_assets bm_platform bm_util bm_raster)
+set(BM_USES_bm_screens bm_list bm_button bm_records bm_texts bm_assets bm_platform bm_util bm_raster)
 set(BM_USES_bm_app
   bm_frm_pic bm_game_drawing bm_text_control bm_screens bm_button bm_list bm_records bm_assets bm_platform bm_system)
 # bm_records_place_installed is the same source built with one definition more: checked here.

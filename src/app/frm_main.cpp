@@ -51,7 +51,7 @@ std::shared_ptr<const std::vector<std::uint8_t>> WaveResource(std::string_view n
 }  // namespace
 
 frmMain::frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress,
-                 PictureStores& pictures)
+                 PictureStores& pictures, Language language)
     : Window(system, {0, 0, 800, 600}, kBlack),
       PicMain(*this, {16, 48, 768, 528}, kBlack),
       PicScore(*this, {0, 24, 800, 48}, kBlack),
@@ -66,6 +66,7 @@ frmMain::frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress,
       game_(game),
       progress_(progress),
       pictures_(pictures),
+      language_(language),
       wait_(system.Clock()),
       chuo_(WaveResource("chuo.wav")),
       hand_(HandPointer()) {
@@ -165,8 +166,9 @@ std::error_code frmMain::Save() {
 void frmMain::SaveBeforeExit() {
     while (const std::error_code error = Save()) {
         const std::u16string question =
-            u"記録を保存できませんでした。(" + FromUtf8(error.message()) + u") もう一度試しますか?";
-        if (!System().AskYesNo(this, u"記録の保存", question, MessageIcon::Warning)) {
+            TextWith(TextId::SaveFailedQuestion, language_, FromUtf8(error.message()));
+        if (!System().AskYesNo(this, Text(TextId::SaveFailedTitle, language_), question,
+                               MessageIcon::Warning)) {
             exitStatus_ = 1;
             return;
         }
@@ -178,7 +180,7 @@ void frmMain::OpenScoreScreen() {
         score_->BringToFront();
     } else {
         score_ = std::make_unique<frmScore>(
-            System(), Player(), pictures_.PicEnd(), *this, [this] { ShowChosenLevel(); },
+            System(), Player(), pictures_.PicEnd(), *this, language_, [this] { ShowChosenLevel(); },
             [this] { Save(); });
         score_->Show();
     }
@@ -210,7 +212,7 @@ void frmMain::UseBlockSet(int blockSet) {
 }
 
 void frmMain::ShowScore() {
-    DrawScoreBar(PicScore.Image(), UCFont1, Player(), game_.position);
+    DrawScoreBar(PicScore.Image(), UCFont1, Player(), game_.position, language_);
     PicScore.Refresh();
 }
 
@@ -221,7 +223,7 @@ void frmMain::ShowBoard(const Judgement& judgement) {
     if (judgement.Lost()) {
         MarkDoomedCells(PicMain.Image(), game_.position.Board, game_.screen, pictures_,
                         judgement.DoomedCells);
-        StampStuck(PicMain.Image(), UCFont1);
+        StampStuck(PicMain.Image(), UCFont1, language_);
     }
     PicMain.Refresh();
 }
@@ -254,7 +256,7 @@ void frmMain::KeepRecords() {
 }
 
 void frmMain::ShowCheer(const CheerWordChoice& words) {
-    WriteCheerWords(PicMain.Image(), UCFont1, words);
+    WriteCheerWords(PicMain.Image(), UCFont1, words, language_);
     PicMain.Refresh();
     wait_.WaitSeconds(2);
 }
@@ -264,7 +266,7 @@ void frmMain::Pause(double seconds) {
 }
 
 void frmMain::ShowEnding() {
-    frmVersion screen(System(), *this);
+    frmVersion screen(System(), *this, language_);
     ending_ = &screen;
     screen.ShowModal();
     ending_ = nullptr;

@@ -15,6 +15,7 @@
 #include "platform/picture_box.h"
 #include "platform/window.h"
 #include "records/progress_keeper.h"
+#include "text/texts.h"
 #include "text/uc_font_control.h"
 #include "util/wait.h"
 
@@ -31,7 +32,9 @@ class frmMain : public Window, private GameView {
     // The menu actions, by button index.
     enum Action : int { kRecords = 0, kPrevious = 1, kRestart = 2, kNext = 3, kExit = 4 };
 
-    frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress, PictureStores& pictures);
+    // Every text of the window and of the screens it opens speaks `language`.
+    frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress, PictureStores& pictures,
+            Language language);
     ~frmMain() override;
 
     // The load event: lays the window out, configures the buttons and builds level 1.
@@ -102,6 +105,7 @@ class frmMain : public Window, private GameView {
     Game& game_;
     ProgressKeeper& progress_;
     PictureStores& pictures_;
+    Language language_;
     PacedWait wait_;
     std::shared_ptr<const std::vector<std::uint8_t>> chuo_;
     std::shared_ptr<const PointerImage> hand_;

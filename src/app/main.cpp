@@ -14,6 +14,7 @@
 #include "assets/asset_store.h"
 #include "assets/picture_preload.h"
 #include "platform/instance_guard.h"
+#include "platform/messages_locale.h"
 #include "platform/sdl/error_box.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/x11_session.h"
@@ -21,6 +22,8 @@
 #include "platform/ttf/ttf_font_engine.h"
 #include "platform/window_system.h"
 #include "records/records_file.h"
+#include "text/texts.h"
+#include "util/cp932.h"
 
 namespace {
 
@@ -31,20 +34,29 @@ int Fail(const char* what) {
 
 // A start stopped by a file: told in a box too, where the player will see it (the game may have
 // been started from a menu).
-int FailOverFile(const char* headline, const std::string& file, const std::string& why,
+int FailOverFile(const std::string& headline, const std::string& file, const std::string& why,
                  const char* what) {
     Fail(what);
-    bm::ShowErrorBox(std::string(headline) + "\n" + file + "\n(" + why + ")");
+    bm::ShowErrorBox(headline + "\n" + file + "\n(" + why + ")");
     return 1;
 }
 
+// A text of the table for the error box, which takes UTF-8.
+std::string Says(bm::TextId id, bm::Language language) {
+    return bm::ToUtf8(bm::Text(id, language));
+}
+
 // In the order the start-up asks for them.
-constexpr std::array<std::string_view, 5> kFirstFramePictures = {
-    "menu_buttons.png", "blocks0.png", "swatches.png", "faces.png", "title_main.png"};
+std::vector<std::string_view> FirstFramePictures(bm::Language language) {
+    return {bm::MenuButtonSheet(language), "blocks0.png", "swatches.png", "faces.png",
+            "title_main.png"};
+}
 
 }  // namespace
 
 int main() {
+    // The game speaks the desktop's language, as the other programs of the desktop do.
+    const bm::Language language = bm::LanguageOfLocale(bm::MessagesLocale());
     const auto recordsFile = bm::PrepareRecordsFile();
     if (!recordsFile) {
         return Fail(
@@ -53,9 +65,7 @@ int main() {
     }
     try {
         // The first frame's pictures decode on the second core while SDL connects to the display.
-        std::optional<bm::PicturePreload> preload(
-            std::in_place,
-            std::vector<std::string_view>{kFirstFramePictures.begin(), kFirstFramePictures.end()});
+        std::optional<bm::PicturePreload> preload(std::in_place, FirstFramePictures(language));
         bm::TtfFontEngine fonts;
         // The main window, 800 x 600, is the largest the game shows.
         bm::SdlBackend backend(fonts, 800, 600);
@@ -78,7 +88,7 @@ int main() {
         bm::RgbaPicture icon = bm::LoadAssetRgba("brindlemoss-64.png");
         backend.SetIcon(icon.width, icon.height, std::move(icon.rgba));
         bm::WindowSystem system(backend);
-        bm::Program program(system, *recordsFile);
+        bm::Program program(system, *recordsFile, language);
         program.Start();
         starting.reset();
         preload.reset();
@@ -87,10 +97,10 @@ int main() {
     } catch (const bm::NoDisplay& error) {
         return Fail(error.what());
     } catch (const bm::LockUnavailable& error) {
-        return FailOverFile("記録ファイルのロックを取れないため、起動できません。", error.File(),
-                            error.Why(), error.what());
+        return FailOverFile(Says(bm::TextId::LockUnavailable, language), error.File(), error.Why(),
+                            error.what());
     } catch (const bm::RecordsUnreadable& error) {
-        return FailOverFile("記録ファイルを読めないため、起動できません。", error.File().string(),
+        return FailOverFile(Says(bm::TextId::RecordsUnreadable, language), error.File().string(),
                             error.Why().message(), error.what());
     } catch (const std::exception& error) {
         return Fail(error.what());

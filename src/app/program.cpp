@@ -5,8 +5,13 @@
 #include "app/frm_main.h"
 
 namespace bm {
-Program::Program(WindowSystem& system, std::filesystem::path recordsFile)
-    : system_(system), progress_(std::move(recordsFile), files_) {
+
+std::string_view MenuButtonSheet(Language language) {
+    return language == Language::English ? "menu_buttons_en.png" : "menu_buttons.png";
+}
+
+Program::Program(WindowSystem& system, std::filesystem::path recordsFile, Language language)
+    : system_(system), language_(language), progress_(std::move(recordsFile), files_) {
     // The records stamp the local time the window system reports (a pinned one in tests).
     game_.services.LocalNow = [&system] { return system.LocalTime(); };
 }
@@ -16,14 +21,14 @@ Program::~Program() {
 }
 
 void Program::Start() {
-    pictures_ = std::make_unique<frmPic>(system_);
+    pictures_ = std::make_unique<frmPic>(system_, PictureStores(MenuButtonSheet(language_)));
     game_.size = BoardSize{.MaxColumn = 7, .MaxRow = 10};
     progress_.Load();
     // The break strips need only the sheet: they are built on the second core while the main
     // window is put together, and are ready before it builds level 1.
     auto fade = std::async(std::launch::async,
                            [this] { pictures_->Stores().myMakeFade(game_.position.BlockSet); });
-    main_ = std::make_unique<frmMain>(system_, game_, progress_, pictures_->Stores());
+    main_ = std::make_unique<frmMain>(system_, game_, progress_, pictures_->Stores(), language_);
     fade.get();
     // A close request from the desktop leaves like the exit button, so the records are saved.
     system_.QuitRequested.Connect([this] { main_->CloseRequest(); });

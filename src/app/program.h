@@ -8,16 +8,21 @@
 #include "platform/posix_file_ops.h"
 #include "platform/window_system.h"
 #include "records/progress_keeper.h"
+#include "text/texts.h"
 
 namespace bm {
 
 class frmMain;
 
+// The embedded menu-button sheet whose captions speak `language`.
+std::string_view MenuButtonSheet(Language language);
+
 // The program's start-up and what lasts the whole run: the player's progress with its records
 // file, the game on the board, the hidden picture window and the main window.
 class Program {
   public:
-    Program(WindowSystem& system, std::filesystem::path recordsFile);
+    // Every window speaks `language`.
+    Program(WindowSystem& system, std::filesystem::path recordsFile, Language language);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -37,6 +42,7 @@ class Program {
 
   private:
     WindowSystem& system_;
+    Language language_;
     PosixFileOps files_;
     ProgressKeeper progress_;
     Game game_;

@@ -36,18 +36,28 @@ void MarkDoomedCells(Surface& target, const Board& board, const BoardScreen& scr
     }
 }
 
-void StampStuck(Surface& board, UCFont& font) {
-    font.FontWrite(board, u"Ⅱ手づまり", 208, 152, 2.0f, 2.0f, 96);
+namespace {
+
+// A word of double-size glyphs, 96 pixels apart, centred on x = 400: the four glyphs of
+// "手づまり" start at 208.
+void WriteCentred(Surface& board, UCFont& font, char16_t colour, std::u16string_view word, int y) {
+    const int length = static_cast<int>(word.size());
+    font.FontWrite(board, colour + std::u16string(word), 400 - 48 * length, y, 2.0f, 2.0f, 96);
 }
 
-void WriteCheerWords(Surface& board, UCFont& font, const CheerWordChoice& words) {
+}  // namespace
+
+void StampStuck(Surface& board, UCFont& font, Language language) {
+    WriteCentred(board, font, u'Ⅱ', Text(TextId::Stuck, language), 152);
+}
+
+void WriteCheerWords(Surface& board, UCFont& font, const CheerWordChoice& words,
+                     Language language) {
     // Each list's word has its own colour and line, 96 pixels apart.
     static constexpr char16_t kCodes[] = {u'Ⅲ', u'Ⅳ', u'Ⅴ'};
     static constexpr int kTops[] = {108, 204, 300};
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const int length = static_cast<int>(words[i].size());
-        font.FontWrite(board, kCodes[i] + std::u16string(words[i]), 400 - 48 * length, kTops[i],
-                       2.0f, 2.0f, 96);
+        WriteCentred(board, font, kCodes[i], Text(words[i], language), kTops[i]);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/game_state.h"
 #include "graphics/picture_stores.h"
 #include "platform/raster/surface.h"
+#include "text/texts.h"
 #include "text/uc_font.h"
 
 namespace bm {
@@ -32,10 +33,10 @@ void DrawBoard(Surface& target, const Board& board, const BoardSize& size,
 void MarkDoomedCells(Surface& target, const Board& board, const BoardScreen& screen,
                      const PictureStores& pictures, const std::vector<Cell>& cells);
 
-// "手づまり" in red over the board.
-void StampStuck(Surface& board, UCFont& font);
+// "手づまり" (or its English) in red over the board, centred on x = 400.
+void StampStuck(Surface& board, UCFont& font, Language language);
 
 // The three words of praise of a clear, one per line, each centred on x = 400.
-void WriteCheerWords(Surface& board, UCFont& font, const CheerWordChoice& words);
+void WriteCheerWords(Surface& board, UCFont& font, const CheerWordChoice& words, Language language);
 
 }  // namespace bm

@@ -1,16 +1,18 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
+#include "text/texts.h"
 #include "util/random.h"
 
 namespace bm {
 
-// One word from each of the three praise lists, in display order.
-using CheerWordChoice = std::array<std::u16string_view, 3>;
+// One word from each of the three praise lists, in display order, by meaning: the view shows
+// them in the player's language.
+using CheerWordChoice = std::array<TextId, 3>;
 
-// Draws the three words of a clear from the game's random generator, list 1 first.
+// Draws the three words of a clear from the game's random generator, list 1 first. The lists
+// have the same lengths in every language, so the draws (and every later level) are the same.
 CheerWordChoice PickCheerWords(RandomGenerator& random);
 
 }  // namespace bm

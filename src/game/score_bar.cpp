@@ -11,22 +11,25 @@ std::u16string NumberField(std::int64_t number) {
     return text.substr(text.size() - 3);
 }
 
-std::u16string ScoreLine1(const Progress& progress) {
+std::u16string ScoreLine1(const Progress& progress, Language language) {
     const LevelRecord& record = progress.CurrentRecord();
-    return u"レベル:Ⅱ" + NumberField(progress.CurrentLevel) + u"Σ　挑戦回数:Ⅴ" +
-           NumberField(record.PlayCount) + u"Σ  クリア数:Ⅳ" + NumberField(record.ClearCount) +
-           u"Σ　記録:Ⅲ" + NumberField(record.BestScore);
+    const auto text = [language](TextId id) { return std::u16string(Text(id, language)); };
+    return text(TextId::ScoreLevel) + NumberField(progress.CurrentLevel) +
+           text(TextId::ScorePlays) + NumberField(record.PlayCount) + text(TextId::ScoreClears) +
+           NumberField(record.ClearCount) + text(TextId::ScoreBest) + NumberField(record.BestScore);
 }
 
-std::u16string ScoreLine2(const Position& position) {
-    return u"　　　　　　　　　　　　　　　　 Σブロック数:Ⅵ" + NumberField(position.BlocksLeft) +
-           u" Σ得点:Ⅵ" + NumberField(position.Score);
+std::u16string ScoreLine2(const Position& position, Language language) {
+    return std::u16string(Text(TextId::ScoreBlocksLeft, language)) +
+           NumberField(position.BlocksLeft) + std::u16string(Text(TextId::ScoreScore, language)) +
+           NumberField(position.Score);
 }
 
-void DrawScoreBar(Surface& bar, UCFont& font, const Progress& progress, const Position& position) {
+void DrawScoreBar(Surface& bar, UCFont& font, const Progress& progress, const Position& position,
+                  Language language) {
     bar.Fill(kBlack);
-    font.FontWrite(bar, ScoreLine1(progress), 0, 0, 0.5f, 0.5f, 24);
-    font.FontWrite(bar, ScoreLine2(position), 0, 24, 0.5f, 0.5f, 24);
+    font.FontWrite(bar, ScoreLine1(progress, language), 0, 0, 0.5f, 0.5f, 24);
+    font.FontWrite(bar, ScoreLine2(position, language), 0, 24, 0.5f, 0.5f, 24);
 }
 
 }  // namespace bm

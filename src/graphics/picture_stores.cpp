@@ -9,8 +9,8 @@
 
 namespace bm {
 
-PictureStores::PictureStores()
-    : PicEnd_(LoadAssetPicture("menu_buttons.png")), PicFade_{Surface()} {}
+PictureStores::PictureStores(std::string_view menuSheet)
+    : PicEnd_(LoadAssetPicture(menuSheet)), PicFade_{Surface()} {}
 
 PictureStores::PictureStores(std::array<Surface, 3> blockSheets, Surface menuButtons)
     : PicEnd_(std::move(menuButtons)), PicFade_{Surface()} {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/raster/indexed_image.h"
@@ -20,8 +21,10 @@ class PictureStores {
     static constexpr int kStrips = 12;
     static constexpr int kFadeSteps = 10;
 
-    // Loads the sheets from the embedded assets, each block sheet when it is first asked for.
-    PictureStores();
+    // Loads the sheets from the embedded assets, each block sheet when it is first asked for; the
+    // menu buttons from the embedded picture `menuSheet` (the captions are words, so each
+    // language has its sheet).
+    explicit PictureStores(std::string_view menuSheet = "menu_buttons.png");
     // The same with given sheets (tests use hand-made ones).
     PictureStores(std::array<Surface, 3> blockSheets, Surface menuButtons);
 

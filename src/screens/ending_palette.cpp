@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "util/field.h"
-
 namespace bm {
 
 std::vector<Color> GradColor(int r1, int g1, int b1, int r2, int g2, int b2, int demMax) {
@@ -29,18 +27,10 @@ std::vector<Color> EndingPalette() {
                  GradColor(0, 0, 255, 0, 255, 255, 10));
 }
 
-std::vector<std::u16string> EndingLines() {
-    static constexpr std::u16string_view kText =
-        u",おめでとう "
-        u"ついに全面クリア,よくやった　お疲れ様でした,粘り、耐え、努力、落ち着き、観察力"
-        u",君は、このゲームで様々な力を得たはずだ,この経験を生かし、今後の人生に役立てよう!"
-        u",そして、ありがとう、ありがとう、ありがとう,このゲームは、君によって、命を得た,"
-        u"・・・・・・"
-        u",というわけで・・・・,あと、499ステージ追加しよう,・・・・・・,"
-        u"もう、エンディングは、出ない"
-        u",ごめんね";
-    std::vector<std::u16string> lines;
-    for (int i = 1; i <= 14; ++i) lines.push_back(FieldOf(kText, i, u","));
+std::vector<std::u16string> EndingLines(Language language) {
+    // Line 0 stands above the text and stays empty.
+    std::vector<std::u16string> lines{u""};
+    for (int i = 0; i < 13; ++i) lines.emplace_back(Text(Nth(TextId::Ending1, i), language));
     return lines;
 }
 

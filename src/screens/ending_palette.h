@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/raster/surface.h"
+#include "text/texts.h"
 
 namespace bm {
 
@@ -18,6 +19,6 @@ std::vector<Color> VrMix(const std::vector<Color>& first, const std::vector<Colo
 std::vector<Color> EndingPalette();
 
 // The ending screen's line texts: entry 0 is empty, entries 1 to 13 the congratulation.
-std::vector<std::u16string> EndingLines();
+std::vector<std::u16string> EndingLines(Language language);
 
 }  // namespace bm

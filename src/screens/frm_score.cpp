@@ -21,7 +21,7 @@ constexpr int kCloseSpriteX = 275;
 }  // namespace
 
 frmScore::frmScore(WindowSystem& system, Progress& progress, const Surface& PicEnd,
-                   const Window& over, std::function<void()> MakeMap,
+                   const Window& over, Language language, std::function<void()> MakeMap,
                    std::function<void()> SaveRecords)
     : Window(system, {0, 0, 400, 600}, kBackground),
       PicUpMenu(*this, {0, 0, 400, 24}, kTitleStripColor),
@@ -34,9 +34,10 @@ frmScore::frmScore(WindowSystem& system, Progress& progress, const Surface& PicE
       UCList1(*this, {8, 32, 384, 560}),
       progress_(progress),
       PicEnd_(PicEnd),
+      language_(language),
       MakeMap_(std::move(MakeMap)),
       SaveRecords_(std::move(SaveRecords)) {
-    SetCaption(u"SCORE DATA");
+    SetCaption(std::u16string(Text(TextId::RecordsTitle, language)));
     SetShowInTaskbar(false);
     SetKeyPreview(true);
     UcBtnClose.Load(0);
@@ -79,7 +80,7 @@ void frmScore::ReWriteScore() {
     UCList1.SetPitchH(17);
     UCList1.SetPitchW(8);
     UCList1.SetPitchX(8);
-    UCList1.iAddItem(ScoreHeading());
+    UCList1.iAddItem(ScoreHeading(language_));
     const int last = LastLevel(progress_.BonusLevelCount);
     for (int level = 1; level <= last; ++level) {
         UCList1.iAddItem(ScoreLine(level, progress_.RecordTable[level]));
@@ -101,8 +102,9 @@ void frmScore::Form_KeyDown(const KeyArgs& args) {
 void frmScore::AskClearDataDeletion() {
     // The player answers about the line they can see framed.
     UCList1.ShowLine(UCList1.lstIndex);
-    const bool yes = System().AskYesNo(this, u"クリアデータの削除", u"クリアデータを削除しますか?",
-                                       MessageIcon::Information);
+    const bool yes =
+        System().AskYesNo(this, Text(TextId::DeleteTitle, language_),
+                          Text(TextId::DeleteQuestion, language_), MessageIcon::Information);
     if (!yes) return;
     const int level = LevelOfLine(UCList1.lstIndex);
     if (level == 0) return;

@@ -9,6 +9,7 @@
 #include "platform/picture_box.h"
 #include "platform/window.h"
 #include "records/progress.h"
+#include "text/texts.h"
 
 namespace bm {
 
@@ -21,9 +22,10 @@ class frmScore : public Window {
 
     // Loads the screen with its top-left corner on `over`'s. `PicEnd` is the menu-button sheet
     // (it must outlive the screen); `MakeMap` builds and shows CurrentLevel in the main window
-    // and saves the records; `SaveRecords` saves them alone.
+    // and saves the records; `SaveRecords` saves them alone. The heading and the question speak
+    // `language`.
     frmScore(WindowSystem& system, Progress& progress, const Surface& PicEnd, const Window& over,
-             std::function<void()> MakeMap, std::function<void()> SaveRecords);
+             Language language, std::function<void()> MakeMap, std::function<void()> SaveRecords);
 
     // Sets up the close button and fills the list from the records. A rebuild while the screen is
     // open keeps the list's scroll position and selection.
@@ -44,6 +46,7 @@ class frmScore : public Window {
 
     Progress& progress_;
     const Surface& PicEnd_;
+    Language language_;
     std::function<void()> MakeMap_;
     std::function<void()> SaveRecords_;
 };

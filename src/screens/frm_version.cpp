@@ -17,7 +17,7 @@ constexpr double kTextPoints = 22.5;
 
 }  // namespace
 
-frmVersion::frmVersion(WindowSystem& system, const Window& over)
+frmVersion::frmVersion(WindowSystem& system, const Window& over, Language language)
     : Window(system, {0, 0, 800, 600}, kBlack),
       PicBgv(*this, {0, 0, 800, 600}, kBackground),
       lbVersion([this](int) { return std::make_unique<Label>(*this); }),
@@ -30,7 +30,7 @@ frmVersion::frmVersion(WindowSystem& system, const Window& over)
 
     PlaceForm(*this, 800, 600, false, over.Left(), over.Top());
     PlaceControl(PicBgv, 0, 0, 800, 600, -1);
-    const std::vector<std::u16string> lines = EndingLines();
+    const std::vector<std::u16string> lines = EndingLines(language);
     for (int i = 0; i < kLines; ++i) {
         Label& line = lbVersion.Load(i);
         line.SetVisible(false);

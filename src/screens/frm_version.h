@@ -5,6 +5,7 @@
 #include "platform/picture_box.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "text/texts.h"
 
 namespace bm {
 
@@ -15,8 +16,8 @@ class frmVersion : public Window {
     static constexpr Color kBackground = 0x004000;  // dark green
     static constexpr int kStopIndex = 29;           // the colour line 0 stops at
 
-    // Loads the screen laid exactly over `over`.
-    frmVersion(WindowSystem& system, const Window& over);
+    // Loads the screen laid exactly over `over`, its lines in `language`.
+    frmVersion(WindowSystem& system, const Window& over, Language language);
 
     PictureBox PicBgv;
     ControlArray<Label> lbVersion;

@@ -34,8 +34,8 @@ std::u16string DateColumn(std::u16string_view stamp) {
 
 }  // namespace
 
-std::u16string ScoreHeading() {
-    return u"ﾚﾍﾞﾙ [回数][ｸﾘｱ][ﾊｲｽｺｱ][ﾊｲｽｺｱ日付]";
+std::u16string ScoreHeading(Language language) {
+    return std::u16string(Text(TextId::RecordsHeading, language));
 }
 
 std::u16string ScoreLine(int level, const LevelRecord& record) {

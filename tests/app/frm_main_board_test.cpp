@@ -42,7 +42,7 @@ TEST_F(BoardView, Level1ShowsTheSheetCellsWithTheScoreBarOverTheTopRows) {
     EXPECT_TRUE(SameArea(screen, 0, 24, Main().PicScore.Image(), 0, 0, 800, 48))
         << "the score bar lies above the board's top rows";
     Surface bar(800, 48);
-    DrawScoreBar(bar, referenceFont, Player(), State().position);
+    DrawScoreBar(bar, referenceFont, Player(), State().position, Language::Japanese);
     EXPECT_TRUE(SameArea(Main().PicScore.Image(), 0, 0, bar, 0, 0, 800, 48));
 }
 

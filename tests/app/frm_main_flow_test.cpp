@@ -66,7 +66,7 @@ TEST_P(MenuActions, ChangeOrRebuildTheLevelWithinTheOpenRange) {
     EXPECT_EQ(State().position.BlockSet, reference.game.position.BlockSet);
     EXPECT_EQ(State().position.Score, 0);
     Surface bar(800, 48);
-    DrawScoreBar(bar, referenceFont, Player(), State().position);
+    DrawScoreBar(bar, referenceFont, Player(), State().position, Language::Japanese);
     EXPECT_TRUE(SameArea(Main().Screen(), 0, 24, bar, 0, 0, 800, 48)) << "the score bar follows";
 }
 

@@ -101,7 +101,7 @@ TEST_F(Moves, TheTwo3sOfLevel1BreakInElevenPacedFramesAndTheColumnsFall) {
 
     // The score bar shows the new score and blocks left.
     Surface bar(800, 48);
-    DrawScoreBar(bar, referenceFont, Player(), State().position);
+    DrawScoreBar(bar, referenceFont, Player(), State().position, Language::Japanese);
     EXPECT_FALSE(SameArea(scoreBarBefore, 0, 0, bar, 0, 0, 800, 48));
     EXPECT_TRUE(SameArea(Main().PicScore.Image(), 0, 0, bar, 0, 0, 800, 48));
     EXPECT_TRUE(SameArea(Main().Screen(), 0, 24, bar, 0, 0, 800, 48));
@@ -212,7 +212,7 @@ TEST_F(Moves, AClearedLevelShowsTheThreeWordsAndTheNextLevelFollows) {
     cleared.screen.BoardLeft = 144;
     cleared.position.Board.Clear();
     Surface expected = BoardPicture(cleared);
-    WriteCheerWords(expected, referenceFont, words);
+    WriteCheerWords(expected, referenceFont, words, Language::Japanese);
     EXPECT_TRUE(SameArea(*celebration, kBoardX, kScoreBarBottom, expected, 0, 24, 768, 504));
     // The words are really there: the picture differs from an empty board.
     EXPECT_FALSE(

@@ -54,8 +54,8 @@ HeadlessGame::~HeadlessGame() {
     backend.onIdle = nullptr;
 }
 
-void HeadlessGame::StartGame() {
-    program_.emplace(system, recordsFile_);
+void HeadlessGame::StartGame(Language language) {
+    program_.emplace(system, recordsFile_, language);
     program_->Start();
 }
 

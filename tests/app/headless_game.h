@@ -59,7 +59,7 @@ class HeadlessGame : public ::testing::Test {
     // The hooks may point into a test's locals, which are gone when the program closes.
     ~HeadlessGame() override;
     // Starts the program with the records file as it stands; tests may write it first.
-    void StartGame();
+    void StartGame(Language language = Language::Japanese);
 
     frmMain& Main() { return program_->MainWindow(); }
     Game& State() { return program_->State(); }

@@ -87,7 +87,7 @@ TEST_P(ScoreScreenRange, ListsTheHeadingAndEveryPlayableLevel) {
     OpenWith(table, GetParam().bonusLevels);
     ASSERT_EQ(Player().BonusLevelCount, GetParam().bonusLevels);
     ASSERT_EQ(List().lstCount, GetParam().lines);
-    EXPECT_EQ(List().GetListALL(1), ScoreHeading());
+    EXPECT_EQ(List().GetListALL(1), ScoreHeading(Language::Japanese));
     for (int level : {1, 7, 12, 30, 500, GetParam().lines - 1}) {
         EXPECT_EQ(List().GetListALL(level + 1), ScoreLine(level, Player().RecordTable[level]))
             << level;

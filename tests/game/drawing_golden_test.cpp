@@ -19,6 +19,7 @@
 #include "game/level.h"
 #include "game/score_bar.h"
 #include "graphics/picture_stores.h"
+#include "platform/raster/raster.h"
 #include "text/uc_font.h"
 
 namespace bm {
@@ -50,9 +51,17 @@ void PrintTo(const GoldenCase& c, std::ostream* out) {
 }
 
 // The score bar of a level, as the main window shows it (800 x 48).
-GoldenCase ScoreBarCase(const char* name, const Progress& progress, const Position& position) {
-    return {name, 800, 48, [progress, position](Surface& bar, Painters& p) {
-                DrawScoreBar(bar, p.font, progress, position);
+GoldenCase ScoreBarCase(const char* name, const Progress& progress, const Position& position,
+                        Language language) {
+    return {name, 800, 48, [progress, position, language](Surface& bar, Painters& p) {
+                DrawScoreBar(bar, p.font, progress, position, language);
+            }};
+}
+
+// The shortest and the longest word of each language, each centred on its own line.
+GoldenCase CheerWordsCase(const char* name, const CheerWordChoice& words, Language language) {
+    return {name, 768, 528, [words, language](Surface& board, Painters& p) {
+                WriteCheerWords(board, p.font, words, language);
             }};
 }
 
@@ -98,31 +107,46 @@ Game LostPosition() {
     return game;
 }
 
+// A lost position as the main window shows it: the proof marked, the stamp over it.
+GoldenCase StuckCase(const char* name, Language language) {
+    return {name, 768, 528, [language](Surface& board, Painters& p) {
+                const Game game = LostPosition();
+                const Board& cells = game.position.Board;
+                p.pictures.myMakeFade(game.position.BlockSet);
+                DrawBoard(board, cells, game.size, game.screen,
+                          p.pictures.PicBlock(game.position.BlockSet));
+                MarkDoomedCells(board, cells, game.screen, p.pictures, {{2, 10}});
+                StampStuck(board, p.font, language);
+            }};
+}
+
 const GoldenCase kCases[] = {
-    ScoreBarCase("score_bar_level1", LevelOneBuilt().progress, LevelOneBuilt().game.position),
+    ScoreBarCase("score_bar_level1", LevelOneBuilt().progress, LevelOneBuilt().game.position,
+                 Language::Japanese),
+    ScoreBarCase("score_bar_level1_en", LevelOneBuilt().progress, LevelOneBuilt().game.position,
+                 Language::English),
     // Numbers wider than their fields are cut to their last three characters.
-    ScoreBarCase("score_bar_wide_numbers", WideRecords(), WidePosition()),
-    // The shortest and the longest word, each centred on its own line.
-    {"cheer_words", 768, 528,
-     [](Surface& board, Painters& p) {
-         WriteCheerWords(board, p.font, {u"おっ", u"信じられません", u"次の面へ!"});
-     }},
+    ScoreBarCase("score_bar_wide_numbers", WideRecords(), WidePosition(), Language::Japanese),
+    ScoreBarCase("score_bar_wide_numbers_en", WideRecords(), WidePosition(), Language::English),
+    // おっ, 信じられません, 次の面へ!
+    CheerWordsCase("cheer_words", {TextId::Cheer1_0, TextId::Cheer2_2, TextId::Cheer3_2},
+                   Language::Japanese),
+    // Oh!, Amazing, Onward!
+    CheerWordsCase("cheer_words_en", {TextId::Cheer1_0, TextId::Cheer2_1, TextId::Cheer3_2},
+                   Language::English),
     {"board_level1", 768, 528,
      [](Surface& board, Painters& p) {
          const Game game = LevelOneBuilt().game;
          DrawBoard(board, game.position.Board, game.size, game.screen,
                    p.pictures.PicBlock(game.position.BlockSet));
      }},
-    // A lost position as the main window shows it: the proof marked, the stamp over it.
-    {"board_stuck", 768, 528,
-     [](Surface& board, Painters& p) {
-         const Game game = LostPosition();
-         const Board& cells = game.position.Board;
-         p.pictures.myMakeFade(game.position.BlockSet);
-         DrawBoard(board, cells, game.size, game.screen,
-                   p.pictures.PicBlock(game.position.BlockSet));
-         MarkDoomedCells(board, cells, game.screen, p.pictures, {{2, 10}});
-         StampStuck(board, p.font);
+    StuckCase("board_stuck", Language::Japanese),
+    StuckCase("board_stuck_en", Language::English),
+    // The English menu: the sheet the main window's buttons and the close button are cut from.
+    {"menu_buttons_en", 330, 54,
+     [](Surface& sheet, Painters&) {
+         const PictureStores english("menu_buttons_en.png");
+         BitBlt(sheet, 0, 0, 330, 54, english.PicEnd(), 0, 0);
      }},
 };
 

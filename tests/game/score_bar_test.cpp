@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "util/cp932.h"
 
@@ -47,6 +49,7 @@ LevelRecord Counts(int plays, int clears, int best) {
 }
 
 struct Line1Case {
+    Language language;
     int level;
     int plays;
     int clears;
@@ -56,26 +59,42 @@ struct Line1Case {
 
 TEST(ScoreLine1, ShowsLevelPlaysClearsAndBestOfTheCurrentLevel) {
     const Line1Case cases[] = {
-        {.level = 1,
+        {.language = Language::Japanese,
+         .level = 1,
          .plays = 0,
          .clears = 0,
          .best = 0,
          .line = u"レベル:Ⅱ  1Σ　挑戦回数:Ⅴ  0Σ  クリア数:Ⅳ  0Σ　記録:Ⅲ  0"},
-        {.level = 57,
+        {.language = Language::Japanese,
+         .level = 57,
          .plays = 12,
          .clears = 3,
          .best = 45,
          .line = u"レベル:Ⅱ 57Σ　挑戦回数:Ⅴ 12Σ  クリア数:Ⅳ  3Σ　記録:Ⅲ 45"},
-        {.level = 999,
+        {.language = Language::Japanese,
+         .level = 999,
          .plays = 1234,
          .clears = 100000,
          .best = 2047,
          .line = u"レベル:Ⅱ999Σ　挑戦回数:Ⅴ234Σ  クリア数:Ⅳ000Σ　記録:Ⅲ047"},
-        {.level = 500,
+        {.language = Language::Japanese,
+         .level = 500,
          .plays = -7,
          .clears = 0,
          .best = -1234,
          .line = u"レベル:Ⅱ500Σ　挑戦回数:Ⅴ -7Σ  クリア数:Ⅳ  0Σ　記録:Ⅲ234"},
+        {.language = Language::English,
+         .level = 57,
+         .plays = 12,
+         .clears = 3,
+         .best = 45,
+         .line = u"Lvl:Ⅱ 57Σ Play:Ⅴ 12Σ Clear:Ⅳ  3Σ Hi:Ⅲ 45"},
+        {.language = Language::English,
+         .level = 999,
+         .plays = 1234,
+         .clears = 100000,
+         .best = 2047,
+         .line = u"Lvl:Ⅱ999Σ Play:Ⅴ234Σ Clear:Ⅳ000Σ Hi:Ⅲ047"},
     };
     for (const Line1Case& c : cases) {
         Progress progress;
@@ -85,11 +104,12 @@ TEST(ScoreLine1, ShowsLevelPlaysClearsAndBestOfTheCurrentLevel) {
         // The neighbours' records must not leak into the line.
         progress.RecordTable[c.level - 1] = Counts(888, 8, 88);
         progress.RecordTable[c.level + 1] = Counts(999, 9, 99);
-        EXPECT_EQ(ToUtf8(ScoreLine1(progress)), ToUtf8(c.line)) << "level " << c.level;
+        EXPECT_EQ(ToUtf8(ScoreLine1(progress, c.language)), ToUtf8(c.line)) << "level " << c.level;
     }
 }
 
 struct Line2Case {
+    Language language;
     int blocksLeft;
     int score;
     std::u16string_view line;
@@ -97,21 +117,85 @@ struct Line2Case {
 
 TEST(ScoreLine2, ShowsBlocksLeftAndScoreUnderTheClearsAndTheBest) {
     const Line2Case cases[] = {
-        {.blocksLeft = 20,
+        {.language = Language::Japanese,
+         .blocksLeft = 20,
          .score = 0,
          .line = u"　　　　　　　　　　　　　　　　 Σブロック数:Ⅵ 20 Σ得点:Ⅵ  0"},
-        {.blocksLeft = 0,
+        {.language = Language::Japanese,
+         .blocksLeft = 0,
          .score = 3,
          .line = u"　　　　　　　　　　　　　　　　 Σブロック数:Ⅵ  0 Σ得点:Ⅵ  3"},
-        {.blocksLeft = 88,
+        {.language = Language::Japanese,
+         .blocksLeft = 88,
          .score = 1005,
          .line = u"　　　　　　　　　　　　　　　　 Σブロック数:Ⅵ 88 Σ得点:Ⅵ005"},
+        {.language = Language::English,
+         .blocksLeft = 9,
+         .score = 45,
+         .line = u"　　　　　　　　　　 ΣBlocks left:Ⅵ  9ΣPts:Ⅵ 45"},
     };
     for (const Line2Case& c : cases) {
         Position position;
         position.BlocksLeft = c.blocksLeft;
         position.Score = c.score;
-        EXPECT_EQ(ToUtf8(ScoreLine2(position)), ToUtf8(c.line)) << c.blocksLeft << ", " << c.score;
+        EXPECT_EQ(ToUtf8(ScoreLine2(position, c.language)), ToUtf8(c.line))
+            << c.blocksLeft << ", " << c.score;
+    }
+}
+
+// A drawn line as the font lays it out: one cell per character, each with the colour code in
+// force (the codes take no room).
+struct Cell {
+    char16_t character;
+    char16_t colour;
+    bool operator==(const Cell&) const = default;
+};
+
+std::vector<Cell> Cells(std::u16string_view line) {
+    constexpr std::u16string_view kCodes = u"ΣⅠⅡⅢⅣⅤⅥⅦ";
+    std::vector<Cell> cells;
+    char16_t colour = u'Σ';
+    for (const char16_t c : line) {
+        if (kCodes.find(c) != std::u16string_view::npos) {
+            colour = c;
+        } else {
+            cells.push_back({c, colour});
+        }
+    }
+    return cells;
+}
+
+// The number fields, by cell: level, plays, clears and best on line 1; blocks left and score on
+// line 2, under the clears and the best.
+struct FieldCells {
+    int line;
+    int first;
+};
+
+TEST(ScoreBarLanguages, PutEveryNumberInTheSameCellsAndColour) {
+    Progress progress;
+    progress.CurrentLevel = 123;
+    progress.RecordTable[123] = Counts(4, 56, 789);
+    Position position;
+    position.BlocksLeft = 7;
+    position.Score = 654;
+    const auto lines = [&](Language language) {
+        return std::array{Cells(ScoreLine1(progress, language)),
+                          Cells(ScoreLine2(position, language))};
+    };
+    const auto japanese = lines(Language::Japanese);
+    const auto english = lines(Language::English);
+    for (int line = 0; line < 2; ++line) {
+        EXPECT_EQ(japanese[line].size(), 33u) << "line " << line + 1;
+        EXPECT_EQ(english[line].size(), 33u) << "line " << line + 1;
+    }
+    const FieldCells fields[] = {{0, 4}, {0, 13}, {0, 23}, {0, 30}, {1, 23}, {1, 30}};
+    for (const FieldCells& field : fields) {
+        for (int cell = field.first; cell < field.first + 3; ++cell) {
+            ASSERT_LT(static_cast<std::size_t>(cell), english[field.line].size());
+            EXPECT_EQ(english[field.line][cell], japanese[field.line][cell])
+                << "line " << field.line + 1 << ", cell " << cell;
+        }
     }
 }
 

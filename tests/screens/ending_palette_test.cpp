@@ -39,15 +39,18 @@ TEST(EndingPalette, HoldsTheThreeGradientsAndTheStopColour) {
     EXPECT_EQ(palette[32], Rgb(0, 250, 255));
 }
 
-TEST(EndingLines, SplitIntoAnEmptyEntryAndThirteenTexts) {
-    const auto lines = EndingLines();
-    ASSERT_EQ(lines.size(), 14u);
-    EXPECT_TRUE(lines[0].empty());
-    EXPECT_EQ(lines[1], u"おめでとう ついに全面クリア");
-    EXPECT_EQ(lines[3], u"粘り、耐え、努力、落ち着き、観察力")
-        << "the ideographic comma does not split";
-    EXPECT_EQ(lines[8], lines[11]);
-    EXPECT_EQ(lines[13], u"ごめんね");
+TEST(EndingLines, AnEmptyLineAboveThirteenTexts) {
+    for (const Language language : {Language::Japanese, Language::English}) {
+        const auto lines = EndingLines(language);
+        ASSERT_EQ(lines.size(), 14u);
+        EXPECT_TRUE(lines[0].empty());
+        for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_FALSE(lines[i].empty()) << i;
+        EXPECT_EQ(lines[8], lines[11]) << "the same pause twice";
+    }
+    const auto japanese = EndingLines(Language::Japanese);
+    EXPECT_EQ(japanese[1], u"おめでとう ついに全面クリア");
+    EXPECT_EQ(japanese[3], u"粘り、耐え、努力、落ち着き、観察力");
+    EXPECT_EQ(japanese[13], u"ごめんね");
 }
 
 }  // namespace

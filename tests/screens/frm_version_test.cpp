@@ -29,7 +29,7 @@ class EndingScreen : public testing::Test {
 };
 
 TEST_F(EndingScreen, LoadLaysItOverTheMainWindowAndStartsTheTimer) {
-    frmVersion screen(system, mainWindow);
+    frmVersion screen(system, mainWindow, Language::Japanese);
     EXPECT_EQ(screen.Left(), 112);
     EXPECT_EQ(screen.Top(), 84);
     EXPECT_EQ(screen.Width(), 800);
@@ -41,7 +41,7 @@ TEST_F(EndingScreen, LoadLaysItOverTheMainWindowAndStartsTheTimer) {
     EXPECT_TRUE(screen.TimColor.Enabled());
     EXPECT_TRUE(screen.TimColor.Tag().empty());
 
-    const auto texts = EndingLines();
+    const auto texts = EndingLines(Language::Japanese);
     ASSERT_EQ(screen.lbVersion.Count(), 14);
     for (int i = 0; i < 14; ++i) {
         EXPECT_EQ(screen.lbVersion[i].Caption(), texts[i]) << i;
@@ -57,8 +57,16 @@ TEST_F(EndingScreen, LoadLaysItOverTheMainWindowAndStartsTheTimer) {
     screen.Close();
 }
 
+TEST_F(EndingScreen, SpeaksTheLanguageItIsGiven) {
+    frmVersion screen(system, mainWindow, Language::English);
+    const auto texts = EndingLines(Language::English);
+    ASSERT_EQ(screen.lbVersion.Count(), 14);
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(screen.lbVersion[i].Caption(), texts[i]) << i;
+    EXPECT_NE(texts[13], EndingLines(Language::Japanese)[13]);
+}
+
 TEST_F(EndingScreen, AfterTwentyNineTicksEachLineStandsInItsColour) {
-    frmVersion screen(system, mainWindow);
+    frmVersion screen(system, mainWindow, Language::Japanese);
     const std::int64_t shownAt = Ms();
     std::optional<std::int64_t> stoppedAt;
     std::optional<Surface> picture;
@@ -102,7 +110,7 @@ class ClosingTheEnding : public EndingScreen, public testing::WithParamInterface
 
 TEST_P(ClosingTheEnding, AClickOrAnyKeyClosesItAtOnce) {
     const CloseCase& c = GetParam();
-    frmVersion screen(system, mainWindow);
+    frmVersion screen(system, mainWindow, Language::Japanese);
     std::u16string tagAtClose = u"open";
     screen.Unload.Connect([&] { tagAtClose = screen.TimColor.Tag(); });
     bool closing = false;

@@ -95,7 +95,9 @@ TEST(ScoreLines, EveryLevelLineTakesTheSameCellsOnTheGrid) {
     const std::string unplayed = ToCp932(ScoreLine(7, Record(0, 0, 0)));
     EXPECT_EQ(played.size(), 44u);
     EXPECT_EQ(unplayed.size(), 30u) << "seven spaces stand for the missing date";
-    EXPECT_EQ(ToCp932(ScoreHeading()).size(), 34u);
+    // The heading's columns stand over the same cells in both languages.
+    EXPECT_EQ(ToCp932(ScoreHeading(Language::Japanese)).size(), 34u);
+    EXPECT_EQ(ToCp932(ScoreHeading(Language::English)).size(), 34u);
 }
 
 // The records list drawn on the box font, as the records screen sets it up.

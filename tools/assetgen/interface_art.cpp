@@ -2,10 +2,13 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "canvas.h"
 #include "generators.h"
+#include "text/texts.h"
 #include "text_art.h"
+#include "util/cp932.h"
 
 namespace bm::assetgen {
 namespace {
@@ -23,8 +26,9 @@ void HorizontalBands(cairo_t* cr, double width, double height, Rgb top, Rgb bott
     cairo_pattern_destroy(gradient);
 }
 
-void Label(cairo_t* cr, const std::string& text, double size, double cx, double cy, Rgb color) {
-    AddTextPath(cr, text, {kLabelFont, size, 1.0, Centering::Ink}, cx, cy);
+void Label(cairo_t* cr, const std::string& text, const TextStyle& style, double cx, double cy,
+           Rgb color) {
+    AddTextPath(cr, text, style, cx, cy);
     SetColor(cr, color);
     cairo_fill(cr);
 }
@@ -33,11 +37,33 @@ void Label(cairo_t* cr, const std::string& text, double size, double cx, double 
 
 constexpr int kButtonWidth = 55;
 constexpr int kButtonHeight = 18;
-const char* const kButtonLabels[] = {"スコア", "前へ", "再挑戦", "次へ", "終了", "閉じる"};
+constexpr double kLabelSize = 12.5;
+// The captions in sheet order: records, previous, restart, next, exit, close.
+constexpr TextId kButtonLabels[] = {TextId::MenuRecords, TextId::MenuPrevious, TextId::MenuRestart,
+                                    TextId::MenuNext,    TextId::MenuExit,     TextId::MenuClose};
 
 enum Look { Up, Hover, Pressed };
 
-void Button(cairo_t* cr, const std::string& label, Look look) {
+// Japanese captions are centred by their ink; Latin ones by their line box, so that descenders
+// ("Retry") do not lift a caption above its neighbours.
+TextStyle LabelStyle(Language language) {
+    return {kLabelFont, kLabelSize, 1.0,
+            language == Language::Japanese ? Centering::Ink : Centering::EmBox};
+}
+
+// A caption must stand inside the button's rim, pushed look included.
+void CheckLabelFits(cairo_t* cr, const std::string& label, const TextStyle& style) {
+    cairo_new_path(cr);
+    AddTextPath(cr, label, style, 0, 0);
+    double x1, y1, x2, y2;
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_new_path(cr);
+    if (x2 - x1 > kButtonWidth - 6 || y2 - y1 > kButtonHeight - 5) {
+        throw std::runtime_error("the caption " + label + " does not fit its menu button");
+    }
+}
+
+void Button(cairo_t* cr, const std::string& label, const TextStyle& style, Look look) {
     const double shade = look == Pressed ? 0.55 : look == Hover ? 1.2 : 1.0;
     auto scaled = [shade](int r, int g, int b) { return Rgb255(r * shade, g * shade, b * shade); };
     RoundedRectangle(cr, 0.5, 0.5, kButtonWidth - 1, kButtonHeight - 1, 3);
@@ -53,7 +79,7 @@ void Button(cairo_t* cr, const std::string& label, Look look) {
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
     const double push = look == Pressed ? 1.0 : 0.0;
-    Label(cr, label, 12.5, kButtonWidth / 2.0 + push, kButtonHeight / 2.0 + push, kWhite);
+    Label(cr, label, style, kButtonWidth / 2.0 + push, kButtonHeight / 2.0 + push, kWhite);
 }
 
 // ---- title strips ----
@@ -149,16 +175,23 @@ void Hand(cairo_t* cr) {
 }  // namespace
 
 void WriteMenuButtons(const std::filesystem::path& folder) {
-    Canvas sheet(6 * kButtonWidth, 3 * kButtonHeight);
-    cairo_t* cr = sheet.Context();
-    for (int column = 0; column < 6; ++column) {
-        for (Look look : {Up, Hover, Pressed}) {
-            SavedState saved(cr);
-            cairo_translate(cr, column * kButtonWidth, look * kButtonHeight);
-            Button(cr, kButtonLabels[column], look);
+    // One sheet per language, the same layout: the game picks the sheet of the player's language.
+    for (auto [language, name] : {std::pair{Language::Japanese, "menu_buttons.png"},
+                                  std::pair{Language::English, "menu_buttons_en.png"}}) {
+        Canvas sheet(6 * kButtonWidth, 3 * kButtonHeight);
+        cairo_t* cr = sheet.Context();
+        const TextStyle style = LabelStyle(language);
+        for (int column = 0; column < 6; ++column) {
+            const std::string label = ToUtf8(Text(kButtonLabels[column], language));
+            CheckLabelFits(cr, label, style);
+            for (Look look : {Up, Hover, Pressed}) {
+                SavedState saved(cr);
+                cairo_translate(cr, column * kButtonWidth, look * kButtonHeight);
+                Button(cr, label, style, look);
+            }
         }
+        sheet.WritePng(folder / name);
     }
-    sheet.WritePng(folder / "menu_buttons.png");
 }
 
 void WriteTitleStrips(const std::filesystem::path& folder) {

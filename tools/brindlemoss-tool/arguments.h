@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "text/texts.h"
+
 namespace bm::tool {
 
 // A whole command-line word as a number; nothing when any of it is not part of the number.
@@ -46,16 +48,29 @@ struct RecordsOptions {
     std::optional<std::string> out;
 };
 
-// Reads "--records-in FILE" and "--records-out FILE" from args[i] on and moves i past them;
-// returns the one-line complaint about a bad option.
+// "ja" or "en": the language the game's texts are shown in.
+inline std::optional<Language> ParseLanguage(const std::string& word) {
+    if (word == "ja") return Language::Japanese;
+    if (word == "en") return Language::English;
+    return std::nullopt;
+}
+
+// Reads "--records-in FILE" and "--records-out FILE" from args[i] on, and "--lang ja|en" when
+// the command takes a `language`, and moves i past them; returns the one-line complaint about a
+// bad option.
 inline std::optional<std::string> ParseRecordsOptions(std::span<const std::string> args,
-                                                      std::size_t& i, RecordsOptions& options) {
+                                                      std::size_t& i, RecordsOptions& options,
+                                                      Language* language = nullptr) {
     for (; i < args.size() && args[i].starts_with("--"); i += 2) {
-        if (i + 1 >= args.size()) return args[i] + " needs a file name";
+        if (i + 1 >= args.size()) return args[i] + " needs a value";
         if (args[i] == "--records-in") {
             options.in = args[i + 1];
         } else if (args[i] == "--records-out") {
             options.out = args[i + 1];
+        } else if (args[i] == "--lang" && language) {
+            const std::optional<Language> chosen = ParseLanguage(args[i + 1]);
+            if (!chosen) return "--lang takes ja or en, not " + args[i + 1];
+            *language = *chosen;
         } else {
             return "unknown option " + args[i];
         }

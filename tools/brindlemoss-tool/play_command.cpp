@@ -51,6 +51,7 @@ constexpr std::string_view kStepForms =
 struct PlayArguments {
     std::string out;
     RecordsOptions records;
+    Language language = Language::Japanese;
     std::vector<Step> steps;
 };
 
@@ -104,7 +105,8 @@ std::optional<std::string> ParseArguments(std::span<const std::string> args,
     if (args.empty()) return std::string("play needs OUT.png");
     parsed.out = args[0];
     std::size_t i = 1;
-    if (auto complaint = ParseRecordsOptions(args, i, parsed.records)) return complaint;
+    if (auto complaint = ParseRecordsOptions(args, i, parsed.records, &parsed.language))
+        return complaint;
     for (; i < args.size(); ++i) {
         const std::optional<Step> step = ParseStep(args[i]);
         if (!step) return "not a step (" + std::string(kStepForms) + "): " + args[i];
@@ -192,7 +194,7 @@ int RunPlay(std::span<const std::string> args) {
     TtfFontEngine fonts;
     HeadlessBackend backend(fonts);
     WindowSystem system(backend);
-    Program program(system, records);
+    Program program(system, records, parsed.language);
     // The ending screen waits for the player: the tool closes it with a click once it stands.
     backend.onIdle = [&] {
         Window* ending = program.MainWindow().EndingScreen();
@@ -215,10 +217,12 @@ int RunPlay(std::span<const std::string> args) {
     return 0;
 }
 
-const CommandRegistration kPlay{"play",
-                                "play OUT.png [--records-in FILE] [--records-out FILE] STEP... (" +
-                                    std::string(kStepForms) + ")",
-                                RunPlay};
+const CommandRegistration kPlay{
+    "play",
+    "play OUT.png [--lang ja|en] [--records-in FILE] [--records-out FILE] "
+    "STEP... (" +
+        std::string(kStepForms) + ")",
+    RunPlay};
 
 }  // namespace
 }  // namespace bm::tool

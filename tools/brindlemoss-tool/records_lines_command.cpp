@@ -20,8 +20,10 @@ namespace {
 
 int RunRecordsLines(std::span<const std::string> args) {
     RecordsOptions records;
+    Language language = Language::Japanese;
     std::size_t i = 0;
-    if (auto complaint = ParseRecordsOptions(args, i, records)) return UsageError(*complaint);
+    if (auto complaint = ParseRecordsOptions(args, i, records, &language))
+        return UsageError(*complaint);
     if (records.out) return UsageError("records-lines writes no records");
     if (i < args.size()) return UsageError("unexpected argument " + args[i]);
 
@@ -36,7 +38,7 @@ int RunRecordsLines(std::span<const std::string> args) {
     const Window main(system, {0, 0, 800, 600});
     const Surface noButtons(330, 54);
     frmScore screen(
-        system, progress, noButtons, main, [] {}, [] {});
+        system, progress, noButtons, main, language, [] {}, [] {});
     screen.ReWriteScore();
     for (std::int32_t line = 1; line <= screen.UCList1.lstCount; ++line) {
         std::fputs(ToUtf8(screen.UCList1.GetListALL(line)).c_str(), stdout);
@@ -45,8 +47,8 @@ int RunRecordsLines(std::span<const std::string> args) {
     return std::ferror(stdout) ? 1 : 0;
 }
 
-const CommandRegistration kRecordsLines{"records-lines", "records-lines [--records-in FILE]",
-                                        RunRecordsLines};
+const CommandRegistration kRecordsLines{
+    "records-lines", "records-lines [--lang ja|en] [--records-in FILE]", RunRecordsLines};
 
 }  // namespace
 }  // namespace bm::tool

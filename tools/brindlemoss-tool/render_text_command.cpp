@@ -1,4 +1,6 @@
-// render-text OUT.png TEXT X Y [SX SY PITCH]: FontWrite of TEXT onto a black board-sized surface.
+// render-text [--lang ja|en] OUT.png TEXT X Y [SX SY PITCH]: FontWrite of TEXT onto a black
+// board-sized surface. "@Name" in TEXT stands for the game's text of that meaning ("Ⅱ@Stuck").
+#include <cctype>
 #include <cstdint>
 
 #include "arguments.h"
@@ -13,9 +15,37 @@ namespace {
 constexpr int kBoardWidth = 768;
 constexpr int kBoardHeight = 528;
 
+// TEXT with every "@Name" replaced by the text of that meaning; nothing when a name is unknown.
+std::optional<std::u16string> WithGameTexts(const std::string& text, Language language) {
+    std::string result;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] != '@') {
+            result += text[i++];
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < text.size() &&
+               (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+            ++end;
+        const std::optional<TextId> id =
+            TextNamed(std::string_view(text).substr(i + 1, end - i - 1));
+        if (!id) return std::nullopt;
+        result += ToUtf8(Text(*id, language));
+        i = end;
+    }
+    return FromUtf8(result);
+}
+
 int RenderText(std::span<const std::string> args) {
+    Language language = Language::Japanese;
+    if (args.size() >= 2 && args[0] == "--lang") {
+        const std::optional<Language> chosen = ParseLanguage(args[1]);
+        if (!chosen) return UsageError("--lang takes ja or en, not " + args[1]);
+        language = *chosen;
+        args = args.subspan(2);
+    }
     if (args.size() != 4 && args.size() != 7) {
-        return UsageError("render-text needs OUT.png TEXT X Y [SX SY PITCH]");
+        return UsageError("render-text needs [--lang ja|en] OUT.png TEXT X Y [SX SY PITCH]");
     }
     const auto x = ParseNumber<std::int32_t>(args[2]);
     const auto y = ParseNumber<std::int32_t>(args[3]);
@@ -30,16 +60,19 @@ int RenderText(std::span<const std::string> args) {
     if (!x || !y || !scaleX || !scaleY || !pitch) {
         return UsageError("render-text: X, Y and PITCH must be whole numbers, SX and SY numbers");
     }
+    const std::optional<std::u16string> text = WithGameTexts(args[1], language);
+    if (!text) return UsageError("render-text: no game text of that name in " + args[1]);
     UCFont font;
     font.Init();
     Surface board(kBoardWidth, kBoardHeight);
-    font.FontWrite(board, FromUtf8(args[1]), *x, *y, *scaleX, *scaleY, *pitch);
+    font.FontWrite(board, *text, *x, *y, *scaleX, *scaleY, *pitch);
     WritePng(board, args[0]);
     return 0;
 }
 
-const CommandRegistration registration("render-text", "render-text OUT.png TEXT X Y [SX SY PITCH]",
-                                       RenderText);
+const CommandRegistration registration(
+    "render-text", "render-text [--lang ja|en] OUT.png TEXT(@Name: a game text) X Y [SX SY PITCH]",
+    RenderText);
 
 }  // namespace
 }  // namespace bm::tool

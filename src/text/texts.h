@@ -1,0 +1,116 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bm {
+
+// The languages the game speaks. Japanese is the game as it was made; English stands beside it.
+enum class Language { Japanese, English };
+
+// Every text the player sees, by meaning. The code asks for a meaning and draws what the table
+// holds in the player's language, so no layer keeps words of its own.
+enum class TextId : int {
+    // Captions of the menu-button pictures, drawn by the asset generator.
+    MenuRecords,
+    MenuPrevious,
+    MenuRestart,
+    MenuNext,
+    MenuExit,
+    MenuClose,
+    // The score bar: each piece stands between two number fields, with its colour codes and
+    // blanks, so both languages put the numbers in the same cells.
+    ScoreLevel,
+    ScorePlays,
+    ScoreClears,
+    ScoreBest,
+    ScoreBlocksLeft,
+    ScoreScore,
+    // Over the board, in the bitmap font.
+    Stuck,
+    CannotBeCleared,
+    NoHint,
+    // The three praise lists, word by word in list order ("CheerL_I": list L, index I).
+    Cheer1_0,
+    Cheer1_1,
+    Cheer1_2,
+    Cheer1_3,
+    Cheer1_4,
+    Cheer1_5,
+    Cheer1_6,
+    Cheer1_7,
+    Cheer1_8,
+    Cheer1_9,
+    Cheer1_10,
+    Cheer1_11,
+    Cheer1_12,
+    Cheer1_13,
+    Cheer1_14,
+    Cheer1_15,
+    Cheer1_16,
+    Cheer1_17,
+    Cheer1_18,
+    Cheer1_19,
+    Cheer1_20,
+    Cheer2_0,
+    Cheer2_1,
+    Cheer2_2,
+    Cheer2_3,
+    Cheer2_4,
+    Cheer2_5,
+    Cheer3_0,
+    Cheer3_1,
+    Cheer3_2,
+    // The records screen and its question.
+    RecordsTitle,
+    RecordsHeading,
+    DeleteTitle,
+    DeleteQuestion,
+    // Questions and messages of the program.
+    SaveFailedTitle,
+    SaveFailedQuestion,
+    RecordsUnreadable,
+    LockUnavailable,
+    Yes,
+    No,
+    // The ending's thirteen lines.
+    Ending1,
+    Ending2,
+    Ending3,
+    Ending4,
+    Ending5,
+    Ending6,
+    Ending7,
+    Ending8,
+    Ending9,
+    Ending10,
+    Ending11,
+    Ending12,
+    Ending13,
+    Count
+};
+
+inline constexpr int kTextCount = static_cast<int>(TextId::Count);
+
+// The text of a meaning in a language.
+std::u16string_view Text(TextId id, Language language);
+
+// The text with "{}" replaced by `detail` (a reason the system gave, a file name).
+std::u16string TextWith(TextId id, Language language, std::u16string_view detail);
+
+// The meaning `n` places after `first`: the praise lists and the ending lines are runs of the
+// table.
+constexpr TextId Nth(TextId first, int n) {
+    return static_cast<TextId>(static_cast<int>(first) + n);
+}
+
+// The name of a meaning as the code spells it ("Stuck"), and back: for the developer tool.
+std::string_view TextName(TextId id);
+std::optional<TextId> TextNamed(std::string_view name);
+
+// The language of a locale name as gettext reads it ("ja_JP.UTF-8", "C", "en_GB"): Japanese for
+// ja, C and POSIX, and for no locale at all; English for every other language.
+Language LanguageOfLocale(std::optional<std::string_view> locale);
+
+}  // namespace bm
