@@ -27,8 +27,8 @@ TEST_F(EnglishGame, TheMenuAndTheScoreBarSpeakEnglish) {
         EXPECT_TRUE(SameArea(Main().Screen(), left, 3, english, kButtonWidth * i, 0, kButtonWidth,
                              kButtonHeight))
             << "button " << i;
-        EXPECT_FALSE(SameArea(Main().Screen(), left, 3, japanese, kButtonWidth * i, 0,
-                              kButtonWidth, kButtonHeight))
+        EXPECT_FALSE(SameArea(Main().Screen(), left, 3, japanese, kButtonWidth * i, 0, kButtonWidth,
+                              kButtonHeight))
             << "button " << i;
     }
     Surface bar(800, 48);

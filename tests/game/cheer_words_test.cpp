@@ -29,7 +29,8 @@ TEST(CheerWords, EachWordComesFromItsListAndEveryEntryComesUp) {
     }
     for (const ListRun& list : lists) {
         for (int n = 0; n < list.size; ++n) {
-            EXPECT_GT(drawn[Nth(list.first, n)], 0) << "never drawn: " << TextName(Nth(list.first, n));
+            EXPECT_GT(drawn[Nth(list.first, n)], 0)
+                << "never drawn: " << TextName(Nth(list.first, n));
         }
     }
 }

@@ -24,16 +24,15 @@ TEST_P(TextFit, EveryEndingLineStaysOnTheEndingScreen) {
     frmVersion screen(system, mainWindow, GetParam());
     for (int i = 0; i < screen.lbVersion.Count(); ++i) {
         const Label& line = screen.lbVersion[i];
-        const int width = GetTextExtentPoint32A(fonts, screen.PicBgv.Font().Attributes(),
-                                                ToCp932(line.Caption()))
-                              .x;
+        const int width =
+            GetTextExtentPoint32A(fonts, screen.PicBgv.Font().Attributes(), ToCp932(line.Caption()))
+                .x;
         EXPECT_LE(line.Left() + width, screen.Width() - 4) << "line " << i;
     }
     screen.Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextFit,
-                         testing::Values(Language::Japanese, Language::English),
+INSTANTIATE_TEST_SUITE_P(Languages, TextFit, testing::Values(Language::Japanese, Language::English),
                          [](const testing::TestParamInfo<Language>& info) {
                              return info.param == Language::English ? "English" : "Japanese";
                          });

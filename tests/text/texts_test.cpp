@@ -51,8 +51,7 @@ TEST(Texts, TheBitmapFontHasAGlyphForEveryCharacterOfItsTexts) {
             for (const char16_t c : Text(id, language)) {
                 if (kCodes.find(c) != std::u16string_view::npos) continue;
                 EXPECT_TRUE(font.GlyphIndex(UCFont::DrawnForm(c)))
-                    << TextName(id) << " has no glyph for U+" << std::hex
-                    << static_cast<int>(c);
+                    << TextName(id) << " has no glyph for U+" << std::hex << static_cast<int>(c);
             }
         }
     }
