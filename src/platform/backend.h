@@ -19,7 +19,7 @@ class Window;
 
 // One input happening, as a backend reports it to the window system.
 struct InputEvent {
-    enum class Kind { PointerMove, PointerDown, PointerUp, KeyDown, KeyUp, Character, Quit };
+    enum class Kind { PointerMove, PointerDown, PointerUp, Wheel, KeyDown, KeyUp, Character, Quit };
     Kind kind = Kind::PointerMove;
     Window* window = nullptr;  // the window it happened in (none for Quit)
     int x = 0;                 // pointer position in that window's pixels
@@ -29,6 +29,7 @@ struct InputEvent {
     int keyCode = 0;          // KeyDown/KeyUp: the virtual key number
     int character = 0;        // Character: its code page 932 code (0x82A0 for "あ")
     std::int64_t timeMs = 0;  // the millisecond counter when it happened
+    int notches = 0;          // Wheel: notches away from the user (up) positive
 };
 
 class EventSink {

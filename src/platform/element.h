@@ -24,6 +24,8 @@ struct ElementEvents {
     Event<const MouseArgs&> MouseMove;
     Event<> Click;     // a release over the element that got the press
     Event<> DblClick;  // the second press of a double-click, right after its MouseDown
+    // The wheel turned over the element, or over a child that does not listen for it.
+    Event<const WheelArgs&> MouseWheel;
     Event<KeyArgs&> KeyDown;
     Event<KeyArgs&> KeyUp;
     Event<CharArgs&> KeyPress;

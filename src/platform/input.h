@@ -45,6 +45,14 @@ struct MouseArgs {
     bool secondOfDouble = false;
 };
 
+// The wheel turned over an element: notches away from the user (up) are positive; x and y in the
+// element's pixels.
+struct WheelArgs {
+    int notches = 0;
+    int x = 0;
+    int y = 0;
+};
+
 // A key going down or up. A handler that sets keyCode to 0 stops the key from going further
 // (a window with key preview uses this to keep a key from its controls).
 struct KeyArgs {

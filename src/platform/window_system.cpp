@@ -210,6 +210,8 @@ void WindowSystem::Deliver(const InputEvent& event) {
             return PointerDown(event, desktop);
         case Kind::PointerUp:
             return PointerUp(event, desktop);
+        case Kind::Wheel:
+            return Wheel(event, desktop);
         default:
             return Key(event);
     }
@@ -317,6 +319,14 @@ void WindowSystem::PointerUp(const InputEvent& event, Point desktop) {
         pressWasDouble_ = false;
         if (captureImplicit_) ReleaseCapture();
     }
+}
+
+void WindowSystem::Wheel(const InputEvent& event, Point desktop) {
+    Element* target = HitTest(*event.window, event.x, event.y);
+    while (target && !target->Events().MouseWheel.Connected()) target = target->Parent();
+    if (!target || !EnabledChain(target)) return;
+    const Point at = RelativeTo(*target, desktop);
+    Guarded([&] { target->Events().MouseWheel.Raise({event.notches, at.x, at.y}); });
 }
 
 void WindowSystem::DragMove(Window& window, Point at) {

@@ -27,6 +27,8 @@ class Window;
 // A release over the element that got the press is followed by Click. A second press of the same
 // button on the same element within 500 ms and 2 pixels of the first is a double-click: the
 // order is MouseDown, MouseUp, Click, MouseDown, DblClick, MouseUp (no Click for the second).
+// The wheel goes to the element under the pointer, or up to the nearest container that listens
+// for it.
 // Keys go to the focused element of the window they happen in (the window itself when nothing
 // shown and enabled has the focus); each ancestor with key preview (the window first) sees them
 // before, and may stop them by setting the key code to 0.
@@ -103,6 +105,7 @@ class WindowSystem final : public EventSink {
     void PointerMove(const InputEvent& event, Point desktop);
     void PointerDown(const InputEvent& event, Point desktop);
     void PointerUp(const InputEvent& event, Point desktop);
+    void Wheel(const InputEvent& event, Point desktop);
     void DragMove(Window& window, Point at);
     void Drop(Window& window, Point at);
     void Key(const InputEvent& event);

@@ -96,6 +96,9 @@ void frmScore::Form_KeyDown(const KeyArgs& args) {
         Close();
     } else if (args.keyCode == key::kDelete) {
         AskClearDataDeletion();
+    } else if (args.keyCode == key::kReturn) {
+        std::int32_t line = UCList1.lstIndex;
+        UCList1_DoubleClick(line);
     }
 }
 

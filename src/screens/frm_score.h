@@ -14,8 +14,8 @@
 namespace bm {
 
 // The records screen: one line per playable level with its plays, clears, best score and the
-// date of the best score. A double click plays the level in the main window; Delete, after a
-// Yes, resets the level's clear count; Escape or the close button closes the screen.
+// date of the best score. A double click or Return plays the level in the main window; Delete,
+// after a Yes, resets the level's clear count; Escape or the close button closes the screen.
 class frmScore : public Window {
   public:
     static constexpr Color kBackground = 0xFFFFC0;  // light cyan: red 192, green 255, blue 255

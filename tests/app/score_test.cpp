@@ -140,10 +140,24 @@ TEST_F(ScoreScreen, ASecondPressBringsTheOpenScreenForwardAndRebuildsIt) {
     EXPECT_EQ(List().StartLine(), 37) << "the rebuild keeps the scroll position";
 }
 
-TEST_F(ScoreScreen, DoubleClickPlaysTheLevelAndTheScreenStaysOpen) {
+// A double click on a level's line, or Return on the selected one, plays that level.
+struct PlayCase {
+    const char* name;
+    bool doubleClick;  // else a click, then Return
+};
+
+class ScorePlay : public ScoreScreen, public testing::WithParamInterface<PlayCase> {};
+
+TEST_P(ScorePlay, PlaysTheLevelAndTheScreenStaysOpen) {
     OpenWith({});
     Scroll(251, 6);
-    DoubleClickScore(RowPixel(6));
+    if (GetParam().doubleClick) {
+        DoubleClickScore(RowPixel(6));
+    } else {
+        ClickScore(RowPixel(6));
+        ASSERT_EQ(Player().CurrentLevel, 1) << "a click alone plays nothing";
+        PressScoreKey(key::kReturn);
+    }
 
     EXPECT_EQ(Player().CurrentLevel, 250);
     GameSnapshot reference;
@@ -156,6 +170,12 @@ TEST_F(ScoreScreen, DoubleClickPlaysTheLevelAndTheScreenStaysOpen) {
     ASSERT_NE(Main().ScoreScreen(), nullptr);
     EXPECT_EQ(List().lstIndex, 251);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, ScorePlay,
+                         testing::Values(PlayCase{"DoubleClick", true}, PlayCase{"Return", false}),
+                         [](const testing::TestParamInfo<PlayCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ScoreScreen, DoubleClickOnTheHeadingPlaysNothing) {
     OpenWith({});

@@ -245,6 +245,21 @@ TEST_F(Routing, AModalLoopWithNothingLeftToDoFailsLoudlyAndUnblocksTheOthers) {
     EXPECT_EQ(log, (Strings{"a:Down(1,5,10)", "a:Up(1,5,10)", "a:Click"}));
 }
 
+TEST_F(Routing, TheWheelGoesToTheNearestListenerUnderThePointer) {
+    PictureBox inner{a, {5, 5, 20, 20}};
+    std::vector<std::string> wheels;
+    a.Events().MouseWheel.Connect([&](const WheelArgs& w) {
+        wheels.push_back("a:" + std::to_string(w.notches) + "," + std::to_string(w.x) + "," +
+                         std::to_string(w.y));
+    });
+    backend.TurnWheel(window, 17, 18, -2);  // over `inner`, which does not listen
+    backend.TurnWheel(window, 40, 40, 1);   // over `a` itself
+    backend.TurnWheel(window, 120, 20, 1);  // over `b`: nobody listens
+    system.Pump();
+    EXPECT_EQ(wheels, (Strings{"a:-2,7,8", "a:1,30,30"}));
+    EXPECT_TRUE(log.empty()) << "no pointer event besides";
+}
+
 TEST_F(Routing, QuestionsAreRecordedAndAnsweredInOrder) {
     backend.answers = {true, false};
     const bool answers[] = {

@@ -131,13 +131,19 @@ void UCList::DrawLine(const std::u16string& line, int row) {
     }
 }
 
-void UCList::ShowLine(std::int32_t n) {
-    // The rows whose frame lies wholly on the viewport.
-    const std::int32_t rows = pitchH_ > 0 ? std::max((Height() - pitchW_) / pitchH_, 1) : 1;
+std::int32_t UCList::WholeRows() const {
+    return pitchH_ > 0 ? std::max((Height() - pitchW_) / pitchH_, 1) : 1;
+}
+
+void UCList::BringIntoView(std::int32_t n) {
     if (n < startLine_)
         SetStartLine(n);
-    else if (n >= startLine_ + rows)
-        SetStartLine(n - rows + 1);
+    else if (n >= startLine_ + WholeRows())
+        SetStartLine(n - WholeRows() + 1);
+}
+
+void UCList::ShowLine(std::int32_t n) {
+    BringIntoView(n);
     iRefresh();
 }
 

@@ -39,6 +39,7 @@ void UCList::ConnectInput() {
     PicList.Events().DragDrop.Connect(
         [this](const DragArgs& args) { Handled([&] { OnDrop(args); }); });
     Events().KeyDown.Connect([this](KeyArgs& args) { Handled([&] { OnKey(args); }); });
+    Events().MouseWheel.Connect([this](const WheelArgs& args) { OnWheel(args); });
 }
 
 void UCList::OnPress(const MouseArgs& args) {
@@ -145,6 +146,15 @@ void UCList::UcKeyDown(int KeyCode, int Shift) {
             return KeyUp();
         case key::kDown:
             return KeyDownArrow(Shift);
+        // A page keeps one line of the last view in the next.
+        case key::kPageUp:
+            return JumpTo(selLine_ - (WholeRows() - 1), startLine_ - (WholeRows() - 1));
+        case key::kPageDown:
+            return JumpTo(selLine_ + (WholeRows() - 1), startLine_ + (WholeRows() - 1));
+        case key::kHome:
+            return JumpTo(1, 1);
+        case key::kEnd:
+            return JumpTo(lstCount, lstCount);
         default:
             return;
     }
@@ -184,6 +194,21 @@ void UCList::KeyDownArrow(int shift) {
         RefreshIfChanged();
     else
         iRefresh();
+}
+
+void UCList::JumpTo(std::int32_t line, std::int32_t top) {
+    if (lstCount < 1) return;
+    selLine_ = std::clamp(line, 1, lstCount);
+    SetStartLine(top);
+    BringIntoView(selLine_);
+    RaiseArrowKey();
+    iRefresh();
+}
+
+// The wheel scrolls the view as the bar does; the selection stays.
+void UCList::OnWheel(const WheelArgs& args) {
+    SetStartLine(startLine_ - args.notches * kWheelLines);
+    iRefresh();
 }
 
 }  // namespace bm

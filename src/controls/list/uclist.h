@@ -121,7 +121,9 @@ class UCList final : public UserControl {
     void iRefresh();
     // Scrolls the least that shows the whole frame of line n, then redraws.
     void ShowLine(std::int32_t n);
-    // Handles a key as if it had been pressed on the list.
+    // Handles a key as if it had been pressed on the list. Besides the arrows, Insert and Delete:
+    // Page Up and Page Down move the selection and the view by a page, Home and End to the first
+    // and the last line; each raises KeyDown as the arrows do.
     void UcKeyDown(int KeyCode, int Shift);
 
     // --- Events raised to the container, synchronously.
@@ -142,6 +144,8 @@ class UCList final : public UserControl {
     ScrollBar HSc;
 
     static constexpr int kScrollBarThickness = 18;
+    // Lines the view scrolls for one notch of the wheel.
+    static constexpr int kWheelLines = 3;
     // How long a press must be held to become a long press, in milliseconds.
     static constexpr std::int64_t kLongPressMs = 300;
 
@@ -184,6 +188,10 @@ class UCList final : public UserControl {
     void ShowBars();
     void FollowStartLine();
     void OnVerticalScroll();
+    // The rows whose frame lies wholly on the viewport.
+    std::int32_t WholeRows() const;
+    // Scrolls the least that shows the whole frame of line n; no redraw.
+    void BringIntoView(std::int32_t n);
     void OnHorizontalScroll();
 
     // Input
@@ -196,6 +204,10 @@ class UCList final : public UserControl {
     void OnKey(KeyArgs& args);
     void KeyUp();
     void KeyDownArrow(int shift);
+    // Page Up/Down, Home and End: the selection goes to `line` and the view's top towards `top`,
+    // both kept within the list, and the selection in view.
+    void JumpTo(std::int32_t line, std::int32_t top);
+    void OnWheel(const WheelArgs& args);
     void RaiseArrowKey();
     void ConnectInput();
 

@@ -67,6 +67,10 @@ void HeadlessBackend::ClickAt(Window& window, int x, int y, int button) {
     ReleaseButton(window, x, y, button);
 }
 
+void HeadlessBackend::TurnWheel(Window& window, int x, int y, int notches) {
+    Queue({.kind = InputEvent::Kind::Wheel, .window = &window, .x = x, .y = y, .notches = notches});
+}
+
 void HeadlessBackend::PressKey(Window& window, int keyCode, int shift) {
     Queue(
         {.kind = InputEvent::Kind::KeyDown, .window = &window, .shift = shift, .keyCode = keyCode});

@@ -28,6 +28,8 @@ class HeadlessBackend final : public Backend {
     void ReleaseButton(Window& window, int x, int y, int button = kLeftButton, int shift = 0);
     // Press and release at one place.
     void ClickAt(Window& window, int x, int y, int button = kLeftButton);
+    // Turns the wheel over (x, y): notches away from the user (up) positive.
+    void TurnWheel(Window& window, int x, int y, int notches);
     void PressKey(Window& window, int keyCode, int shift = 0);
     void ReleaseKey(Window& window, int keyCode, int shift = 0);
     void TypeCharacter(Window& window, int code);

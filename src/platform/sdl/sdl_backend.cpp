@@ -537,6 +537,15 @@ void SdlBackend::Translate(const SDL_Event& event, EventSink& sink) {
             if (out.window && out.kind == Kind::PointerDown)
                 pressAt_ = Point{out.window->Left() + out.x, out.window->Top() + out.y};
             break;
+        case SDL_MOUSEWHEEL:
+            out.kind = Kind::Wheel;
+            out.window = ByWindowId(event.wheel.windowID);
+            out.x = ToGame(event.wheel.mouseX);
+            out.y = ToGame(event.wheel.mouseY);
+            out.notches =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            if (out.notches == 0) return;
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const int vk = VirtualKeyOf(event.key.keysym.sym);

@@ -1,6 +1,7 @@
 // The pointer and the keys on the list, through the headless window system.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -191,15 +192,58 @@ TEST_P(Keys, MoveTheSelection) {
 // 100 lines of which 32 fit: the bar runs from 1 to 70.
 INSTANTIATE_TEST_SUITE_P(
     List, Keys,
-    ::testing::Values(KeyCase{"Down", 1, 1, key::kDown, 0, 2, 1, {{3, 2}}},
-                      KeyCase{"DownShift", 5, 6, key::kDown, kShiftKey, 8, 6, {{3, 8}}},
-                      KeyCase{"DownCtrl", 5, 6, key::kDown, kCtrlKey, 9, 7, {{3, 9}}},
-                      KeyCase{"DownAtTheBarsEnd", 70, 80, key::kDown, 0, 81, 69, {{3, 81}}},
-                      KeyCase{"DownOnTheLastLine", 70, 100, key::kDown, 0, 100, 69, {{3, 100}}},
-                      KeyCase{"UpScrolls", 5, 6, key::kUp, 0, 5, 3, {{3, 5}}},
-                      KeyCase{"UpAtTheTop", 1, 3, key::kUp, 0, 2, 1, {{3, 2}}},
-                      KeyCase{"UpOnLine1AtTheTop", 1, 1, key::kUp, 0, 1, 1, {}}),
+    ::testing::Values(
+        KeyCase{"Down", 1, 1, key::kDown, 0, 2, 1, {{3, 2}}},
+        KeyCase{"DownShift", 5, 6, key::kDown, kShiftKey, 8, 6, {{3, 8}}},
+        KeyCase{"DownCtrl", 5, 6, key::kDown, kCtrlKey, 9, 7, {{3, 9}}},
+        KeyCase{"DownAtTheBarsEnd", 70, 80, key::kDown, 0, 81, 69, {{3, 81}}},
+        KeyCase{"DownOnTheLastLine", 70, 100, key::kDown, 0, 100, 69, {{3, 100}}},
+        KeyCase{"UpScrolls", 5, 6, key::kUp, 0, 5, 3, {{3, 5}}},
+        KeyCase{"UpAtTheTop", 1, 3, key::kUp, 0, 2, 1, {{3, 2}}},
+        KeyCase{"UpOnLine1AtTheTop", 1, 1, key::kUp, 0, 1, 1, {}},
+        // A page is 31 lines: one line of the last view stays in the next.
+        KeyCase{"PageDown", 1, 1, key::kPageDown, 0, 32, 32, {{3, 32}}},
+        KeyCase{"PageDownNearTheEnd", 60, 70, key::kPageDown, 0, 100, 69, {{3, 100}}},
+        KeyCase{"PageDownWithTheSelectionOutOfView", 1, 80, key::kPageDown, 0, 100, 69, {{3, 100}}},
+        KeyCase{
+            "PageDownWithTheSelectionAboveTheView", 41, 10, key::kPageDown, 0, 41, 41, {{3, 41}}},
+        KeyCase{"PageUp", 41, 50, key::kPageUp, 0, 19, 9, {{3, 19}}},
+        KeyCase{"PageUpNearTheTop", 1, 10, key::kPageUp, 0, 1, 1, {{3, 1}}},
+        KeyCase{"Home", 41, 50, key::kHome, 0, 1, 1, {{3, 1}}},
+        KeyCase{"End", 1, 5, key::kEnd, 0, 100, 69, {{3, 100}}}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+
+// The wheel over the list scrolls 3 lines a notch and leaves the selection; 100 lines, the view's
+// top from 1 to 69.
+struct WheelCase {
+    const char* name;
+    int startLine;
+    int notches;  // away from the user (up) positive
+    int expectedStart;
+};
+
+class Wheel : public ::testing::WithParamInterface<WheelCase>, public Input {};
+
+TEST_P(Wheel, ScrollsThreeLinesANotch) {
+    const WheelCase& c = GetParam();
+    Fill(Lines(100, u"x"));
+    list.iRefresh();
+    list.VSc.SetValue(c.startLine + 1);
+    list.SetlstIndex(c.startLine + 2);
+    backend.TurnWheel(window, kX, RowY(5), c.notches);
+    system.Pump();
+    EXPECT_EQ(list.StartLine(), c.expectedStart);
+    EXPECT_EQ(std::max(list.VSc.Value() - 1, 1), c.expectedStart) << "the bar follows";
+    EXPECT_EQ(list.lstIndex, c.startLine + 2);
+    EXPECT_TRUE(keyDowns.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    List, Wheel,
+    ::testing::Values(WheelCase{"DownOneNotch", 1, -1, 4}, WheelCase{"DownTwoNotches", 10, -2, 16},
+                      WheelCase{"UpOneNotch", 10, 1, 7}, WheelCase{"UpPastTheTop", 2, 1, 1},
+                      WheelCase{"DownPastTheEnd", 68, -1, 69}),
+    [](const ::testing::TestParamInfo<WheelCase>& info) { return info.param.name; });
 
 TEST_F(Input, KeysReachTheListThroughTheWindow) {
     backend.ClickAt(window, kX, RowY(2));
