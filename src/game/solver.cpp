@@ -117,6 +117,32 @@ std::vector<Cell> CellsOf(const std::vector<StackMove>& lastFirst, const BoardSi
     return cells;
 }
 
+// Rounds of attempts, one in each order, every round allowing each attempt more positions, until
+// one attempt decides or the budget is spent.
+SolveResult SearchInRounds(DeadTable& dead, const ColumnStacks& start, const BoardSize& size,
+                           std::uint64_t budget) {
+    SolveResult result;
+    for (std::uint64_t share = kFirstAttempt; result.positionsVisited < budget;
+         share = share < budget / kAttemptGrowth ? share * kAttemptGrowth : budget) {
+        for (const MoveOrder& order : kRoundOrders) {
+            const std::uint64_t left = budget - result.positionsVisited;
+            const std::uint64_t limit = share < left ? result.positionsVisited + share : budget;
+            Attempt attempt(dead, order, result.positionsVisited, limit);
+            const Outcome outcome = attempt.Search(start);
+            if (outcome == Outcome::Won) {
+                result.verdict = SolveVerdict::Winnable;
+                result.moves = CellsOf(attempt.Path(), size);
+                return result;
+            }
+            if (outcome == Outcome::Lost) {
+                result.verdict = SolveVerdict::Lost;
+                return result;
+            }
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 Solver::Solver(std::size_t tableBytes) : dead_(tableBytes) {}
@@ -158,25 +184,8 @@ SolveResult Solver::Solve(const Board& board, const BoardSize& size, std::uint64
         result.verdict = SolveVerdict::Lost;
         return result;
     }
-    for (std::uint64_t share = kFirstAttempt; result.positionsVisited < budget;
-         share = share < budget / kAttemptGrowth ? share * kAttemptGrowth : budget) {
-        for (const MoveOrder& order : kRoundOrders) {
-            const std::uint64_t left = budget - result.positionsVisited;
-            const std::uint64_t limit = share < left ? result.positionsVisited + share : budget;
-            Attempt attempt(dead_, order, result.positionsVisited, limit);
-            const Outcome outcome = attempt.Search(*start);
-            if (outcome == Outcome::Won) {
-                result.verdict = SolveVerdict::Winnable;
-                result.moves = CellsOf(attempt.Path(), size);
-                RememberLine(board, size, result.moves);
-                return result;
-            }
-            if (outcome == Outcome::Lost) {
-                result.verdict = SolveVerdict::Lost;
-                return result;
-            }
-        }
-    }
+    result = SearchInRounds(dead_, *start, size, budget);
+    if (result.verdict == SolveVerdict::Winnable) RememberLine(board, size, result.moves);
     return result;
 }
 
