@@ -48,11 +48,7 @@ std::optional<Sample> RandomPlay(RandomGenerator& random) {
         if (list.count == 0) break;
         const StackMove& move = list.moves[RandomIndex(random, list.count - 1)];
         const Cell cell{move.FirstColumn(), RowOfLevel(game.size, move.level)};
-        if (ApplyPress(game, progress, game.screen.CellX(cell.column) + kCellWidth / 2,
-                       BoardScreen::CellY(cell.row) + kCellHeight / 2)
-                .cleared) {
-            return std::nullopt;
-        }
+        if (ApplyPress(game, progress, cell).cleared) return std::nullopt;
     }
     if (game.screen.BoardLocked) return std::nullopt;
     return Sample{game.position.Board, game.size};

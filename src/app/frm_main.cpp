@@ -201,7 +201,11 @@ void frmMain::Form_KeyDown(KeyArgs& args) {
 }
 
 void frmMain::PicMain_MouseDown(int x, int y) {
-    if (!Press(game_, Player(), *this, x, y).cleared) return;
+    PressCell(game_.screen.CellAtPixel(x, y));
+}
+
+void frmMain::PressCell(Cell cell) {
+    if (!Press(game_, Player(), *this, cell).cleared) return;
     // A close asked for during the ending leaves once the ending has unlocked the extra levels.
     if (closeRequested_) return UcBtnClose_Click(kExit);
     Save();
@@ -209,6 +213,9 @@ void frmMain::PicMain_MouseDown(int x, int y) {
 
 void frmMain::UseBlockSet(int blockSet) {
     pictures_.myMakeFade(blockSet);
+    // A new level: its board is drawn without a hover look, and the arrow keys start on its
+    // bottom-left block.
+    PicMain.SetTag(u"");
 }
 
 void frmMain::ShowScore() {
@@ -276,32 +283,27 @@ void frmMain::PicMain_MouseMove(int x, int y) {
     if (game_.screen.BoardLocked) return;
     const Cell cell = game_.screen.CellAtPixel(x, y);
     if (cell.column < 0 || cell.row < 0) return;
-    const std::optional<Cell> previous = HoverCell();
+    PicMain.SetMousePointer(ShowCurrentCell(cell) ? PointerShape::Custom : PointerShape::Default);
+}
+
+bool frmMain::ShowCurrentCell(Cell cell) {
+    const std::optional<Cell> previous = CurrentCell();
     if (previous && *previous != cell) {
         DrawCellPicture(PicMain.Image(), game_.screen, Sheet(), *previous,
                         game_.position.Board.At(previous->row, previous->column), kNormalRow);
     }
-    SetHoverCell(cell);
+    PicMain.SetTag(FromUtf8(std::to_string(cell.column) + "," + std::to_string(cell.row)));
     const int value = game_.position.Board.At(cell.row, cell.column);
-    if (value < 1) {
-        PicMain.Refresh();
-        PicMain.SetMousePointer(PointerShape::Default);
-        return;
-    }
-    DrawCellPicture(PicMain.Image(), game_.screen, Sheet(), cell, value, kHoverRow);
+    if (value >= 1) DrawCellPicture(PicMain.Image(), game_.screen, Sheet(), cell, value, kHoverRow);
     PicMain.Refresh();
-    PicMain.SetMousePointer(PointerShape::Custom);
+    return value >= 1;
 }
 
-std::optional<Cell> frmMain::HoverCell() const {
+std::optional<Cell> frmMain::CurrentCell() const {
     const std::u16string& tag = PicMain.Tag();
     if (tag.empty()) return std::nullopt;
     return Cell{static_cast<int>(LeadingNumber(FieldOf(tag, 1, u","))),
                 static_cast<int>(LeadingNumber(FieldOf(tag, 2, u",")))};
-}
-
-void frmMain::SetHoverCell(Cell cell) {
-    PicMain.SetTag(FromUtf8(std::to_string(cell.column) + "," + std::to_string(cell.row)));
 }
 
 }  // namespace bm

@@ -95,9 +95,15 @@ class frmMain : public Window, private GameView {
     void PicMain_MouseMove(int x, int y);
     void Form_KeyDown(KeyArgs& args);
 
-    // The cell last under the pointer, kept in PicMain's tag as "column,row".
-    std::optional<Cell> HoverCell() const;
-    void SetHoverCell(Cell cell);
+    // Presses a cell of the board, as a click there does.
+    void PressCell(Cell cell);
+
+    // The current cell: the one the pointer last lay over or the arrow keys moved to, kept in
+    // PicMain's tag as "column,row". None before the first and after a level is built.
+    std::optional<Cell> CurrentCell() const;
+    // Makes `cell` current: the cell current before returns to its normal look, and `cell` takes
+    // the hover look when it holds a block. Returns whether it does.
+    bool ShowCurrentCell(Cell cell);
     const Surface& Sheet() const { return pictures_.PicBlock(game_.position.BlockSet); }
     // The player's progress, held by the keeper.
     Progress& Player() { return progress_.Progress(); }

@@ -2,6 +2,7 @@
 
 #include "game/board.h"
 #include "game/board_screen.h"
+#include "game/level_history.h"
 #include "records/time_stamp.h"
 #include "util/random.h"
 
@@ -41,6 +42,7 @@ struct Game {
     BoardSize size;
     Position position;
     BoardScreen screen;
+    LevelHistory history;  // the positions of the level since it was built
     GameServices services;
 };
 

@@ -47,6 +47,7 @@ void BuildLevel(Game& game, Progress& progress) {
     } else {
         MakeMapAuto(game, progress.CurrentLevel);
     }
+    game.history.Start(game.position);
 }
 
 void WriteScore(Progress& progress, GameView& view) {
@@ -87,6 +88,32 @@ Judgement NextLevel(Game& game, Progress& progress, GameView& view) {
 Judgement NextLevel(Game& game, Progress& progress) {
     NullView view;
     return NextLevel(game, progress, view);
+}
+
+namespace {
+
+// The history's position on the board, shown and judged as after a build.
+void ShowHistoryPosition(Game& game, Progress& progress, GameView& view) {
+    const bool counted = game.position.AttemptCounted;
+    game.position = game.history.Now();
+    game.position.AttemptCounted = counted;
+    game.screen.BoardLocked = false;
+    WriteScore(progress, view);
+    view.ShowBoard(JudgeAndLock(game));
+}
+
+}  // namespace
+
+bool UndoMove(Game& game, Progress& progress, GameView& view) {
+    if (!game.history.Undo()) return false;
+    ShowHistoryPosition(game, progress, view);
+    return true;
+}
+
+bool RedoMove(Game& game, Progress& progress, GameView& view) {
+    if (!game.history.Redo()) return false;
+    ShowHistoryPosition(game, progress, view);
+    return true;
 }
 
 }  // namespace bm

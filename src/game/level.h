@@ -31,4 +31,12 @@ Judgement RestartLevel(Game& game, Progress& progress, GameView& view);
 Judgement NextLevel(Game& game, Progress& progress, GameView& view);
 Judgement NextLevel(Game& game, Progress& progress);
 
+// Take-back: the position before the last move (after it, for redo) on the board again, with
+// its blocks left and score, judged anew, so that leaving a lost position takes the lock off
+// and coming back to it puts it on. What the records counted (plays, clears, best score) stays,
+// and the attempt stays counted. False, with nothing shown, when there is no such position;
+// after a clear the level is a new one, with nothing to take back.
+bool UndoMove(Game& game, Progress& progress, GameView& view);
+bool RedoMove(Game& game, Progress& progress, GameView& view);
+
 }  // namespace bm

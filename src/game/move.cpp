@@ -6,14 +6,10 @@
 
 namespace bm {
 
-std::optional<Cell> PressedCell(const BoardScreen& screen, const Board& board, int x, int y) {
-    if (screen.BoardLocked) return std::nullopt;
-    const Cell cell = screen.CellAtPixel(x, y);
-    if (cell.column < 0 || cell.column >= kBoardColumns || cell.row >= kBoardRows) {
-        return std::nullopt;
-    }
-    if (board.At(cell.row, cell.column) < 1) return std::nullopt;
-    return cell;
+bool PressCounts(const BoardScreen& screen, const Board& board, Cell cell) {
+    if (screen.BoardLocked) return false;
+    if (cell.column < 0 || cell.column >= kBoardColumns || cell.row >= kBoardRows) return false;
+    return board.At(cell.row, cell.column) >= 1;
 }
 
 std::vector<int> EqualBlocksInRow(const Board& board, const BoardSize& size, Cell cell) {
@@ -110,15 +106,14 @@ void ClearSequence(Game& game, Progress& progress, GameView& view, PressOutcome&
 
 }  // namespace
 
-PressOutcome Press(Game& game, Progress& progress, GameView& view, int x, int y) {
+PressOutcome Press(Game& game, Progress& progress, GameView& view, Cell cell) {
     PressOutcome outcome;
-    const std::optional<Cell> cell = PressedCell(game.screen, game.position.Board, x, y);
-    if (!cell) return outcome;
-    view.ShowPressed(*cell);
-    const std::vector<int> columns = EqualBlocksInRow(game.position.Board, game.size, *cell);
+    if (!PressCounts(game.screen, game.position.Board, cell)) return outcome;
+    view.ShowPressed(cell);
+    const std::vector<int> columns = EqualBlocksInRow(game.position.Board, game.size, cell);
     if (columns.size() < 2) return outcome;
     for (const int column : columns) {
-        const Cell broken{column, cell->row};
+        const Cell broken{column, cell.row};
         view.ShowBreak(broken);
         BreakBlock(game.position, progress.CurrentRecord(), broken, ++outcome.broken,
                    game.services.LocalNow());
@@ -130,12 +125,13 @@ PressOutcome Press(Game& game, Progress& progress, GameView& view, int x, int y)
         }
     }
     outcome.judgement = FallAndJudge(game, view);
+    game.history.Add(game.position);
     return outcome;
 }
 
-PressOutcome ApplyPress(Game& game, Progress& progress, int x, int y) {
+PressOutcome ApplyPress(Game& game, Progress& progress, Cell cell) {
     NullView view;
-    return Press(game, progress, view, x, y);
+    return Press(game, progress, view, cell);
 }
 
 }  // namespace bm

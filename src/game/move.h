@@ -15,11 +15,9 @@ namespace bm {
 
 // The steps of a press on the board; Press below runs them in their order.
 
-// The cell under pixel (x, y) of the board surface when the press counts: the board is not
-// locked, the cell is right of the board's left edge less 95 pixels (the column is truncated
-// toward zero), and it holds a block. Press and hover both find their cell with
-// BoardScreen::CellAtPixel.
-std::optional<Cell> PressedCell(const BoardScreen& screen, const Board& board, int x, int y);
+// Whether a press of the cell counts: the board is not locked and the cell is a block of the
+// grid. The window finds the cell under a pixel with BoardScreen::CellAtPixel, as for the hover.
+bool PressCounts(const BoardScreen& screen, const Board& board, Cell cell);
 
 // The columns, left to right, whose block in the cell's row equals the cell's block; the cell's
 // own column is among them.
@@ -59,20 +57,21 @@ struct PressOutcome {
     std::optional<Judgement> judgement;  // the last judgement made, if any
 };
 
-// A whole press at pixel (x, y) of the board surface, shown step by step on the view:
+// A whole press of a cell, shown step by step on the view:
 //
-//   the cell under the pixel (nothing more when the press does not count), its pressed look;
+//   nothing when the press does not count; the cell's pressed look;
 //   the equal blocks of its row (not a move when fewer than two); for each, k = 1, 2, ...:
 //       its break shown, BreakBlock, the emptied cell and the score bar shown;
 //       when the board is cleared: the clear sequence, and the move ends;
-//   the fall, the judgement (a lost position locks the board), the board shown.
+//   the fall, the judgement (a lost position locks the board), the board shown, and the new
+//   position added to the level's history.
 //
 // The clear sequence: the fall and the judgement shown (an empty board is never lost), the
 // clear counted, the praise (the board stays locked), a pause of 0.5 s, the ending when it is
 // due, then the next level.
-PressOutcome Press(Game& game, Progress& progress, GameView& view, int x, int y);
+PressOutcome Press(Game& game, Progress& progress, GameView& view, Cell cell);
 
 // The same with nothing shown and no time taken.
-PressOutcome ApplyPress(Game& game, Progress& progress, int x, int y);
+PressOutcome ApplyPress(Game& game, Progress& progress, Cell cell);
 
 }  // namespace bm

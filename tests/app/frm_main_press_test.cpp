@@ -62,7 +62,10 @@ class Moves : public HeadlessGame {
 
 TEST_F(Moves, TheTwo3sOfLevel1BreakInElevenPacedFramesAndTheColumnsFall) {
     GameSnapshot expected = Snapshot();
-    ASSERT_EQ(ApplyPress(expected.game, expected.progress, 240, 504).broken, 2)
+    ASSERT_EQ(
+        ApplyPress(expected.game, expected.progress, expected.game.screen.CellAtPixel(240, 504))
+            .broken,
+        2)
         << "board pixel (240, 504) is a 3";
     const Surface scoreBarBefore = Main().PicScore.Image();
     const auto& shots = WatchCells({1, 10}, {2, 10});

@@ -21,8 +21,7 @@ std::vector<Cell> DistinctMoves(const Game& game) {
 }
 
 PressOutcome Press(GameSnapshot& snapshot, Cell cell) {
-    const Point at = BoardPixel(snapshot.game.screen, cell);
-    return ApplyPress(snapshot.game, snapshot.progress, at.x, at.y);
+    return ApplyPress(snapshot.game, snapshot.progress, cell);
 }
 
 bool Search(const GameSnapshot& state, const PressGoal& goal, int pressesLeft,

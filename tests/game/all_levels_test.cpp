@@ -29,14 +29,11 @@ struct LevelGame {
     Progress progress;
 };
 
-// Presses the middle of each cell; true when the last press, and no earlier one, clears.
+// Presses each cell; true when the last press, and no earlier one, clears.
 bool PressesClear(int level, const std::vector<Cell>& presses) {
     LevelGame played(level);
     for (std::size_t i = 0; i < presses.size(); ++i) {
-        const Cell cell = presses[i];
-        const PressOutcome outcome = ApplyPress(
-            played.game, played.progress, played.game.screen.CellX(cell.column) + kCellWidth / 2,
-            BoardScreen::CellY(cell.row) + kCellHeight / 2);
+        const PressOutcome outcome = ApplyPress(played.game, played.progress, presses[i]);
         if (outcome.broken < 2) return false;
         if (outcome.cleared != (i + 1 == presses.size())) return false;
     }

@@ -20,6 +20,11 @@ LocalTimeSource SteppingClock() {
     return [second = 0]() mutable { return LocalDateTime{2026, 12, 13, 0, 10, 0, ++second}; };
 }
 
+// A press where the window would find it: the cell under board pixel (x, y).
+PressOutcome PressAt(Game& game, Progress& progress, int x, int y) {
+    return ApplyPress(game, progress, game.screen.CellAtPixel(x, y));
+}
+
 std::u16string StampAt(int second) {
     return TimeStamp({2026, 12, 13, 0, 10, 0, second});
 }
@@ -59,7 +64,7 @@ class Level1Press : public Level1, public testing::WithParamInterface<PressCase>
 TEST_P(Level1Press, ChangesScoreRecordsAndBoard) {
     const PressCase& c = GetParam();
     game.screen.BoardLocked = c.locked;
-    ApplyPress(game, progress, c.x, c.y);
+    PressAt(game, progress, c.x, c.y);
     EXPECT_EQ(game.position.Score, c.score);
     EXPECT_EQ(game.position.BlocksLeft, c.blocksLeft);
     EXPECT_EQ(game.position.Board.CountBlocks(), c.blocksLeft);
@@ -111,33 +116,37 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PressCase>& info) { return info.param.name; });
 
 TEST_F(Level1, PressStepsFindTheCellAndItsEqualBlocks) {
-    EXPECT_EQ(PressedCell(game.screen, game.position.Board, 240, 504), (Cell{1, 10}));
-    EXPECT_EQ(PressedCell(game.screen, game.position.Board, 144 + 96 - 1, 48 * 9), (Cell{0, 9}))
+    EXPECT_EQ(game.screen.CellAtPixel(240, 504), (Cell{1, 10}));
+    EXPECT_EQ(game.screen.CellAtPixel(144 + 96 - 1, 48 * 9), (Cell{0, 9}))
         << "right edge of column 0";
-    EXPECT_EQ(PressedCell(game.screen, game.position.Board, 144 - 95, 48 * 11), std::nullopt)
+    EXPECT_TRUE(PressCounts(game.screen, game.position.Board, {1, 10}));
+    EXPECT_FALSE(
+        PressCounts(game.screen, game.position.Board, game.screen.CellAtPixel(49, 48 * 11)))
         << "below the board";
+    EXPECT_FALSE(PressCounts(game.screen, game.position.Board, {-1, 10})) << "left of the board";
+    EXPECT_FALSE(PressCounts(game.screen, game.position.Board, {0, 8})) << "an empty cell";
     EXPECT_EQ(EqualBlocksInRow(game.position.Board, game.size, {0, 10}), (std::vector<int>{0, 4}));
     EXPECT_EQ(EqualBlocksInRow(game.position.Board, game.size, {3, 10}), (std::vector<int>{3}));
 }
 
 TEST_F(Level1, PlayIsCountedAtTheFirstBreakOfEachAttempt) {
-    ApplyPress(game, progress, 240, 504);
-    ApplyPress(game, progress, 150, 500);
+    PressAt(game, progress, 240, 504);
+    PressAt(game, progress, 150, 500);
     EXPECT_EQ(progress.RecordTable[1].PlayCount, 1);
-    MakeMap(game, progress);               // restart
-    ApplyPress(game, progress, 442, 500);  // breaks nothing
+    MakeMap(game, progress);            // restart
+    PressAt(game, progress, 442, 500);  // breaks nothing
     MakeMap(game, progress);
     EXPECT_EQ(progress.RecordTable[1].PlayCount, 1);
-    ApplyPress(game, progress, 442, 500);
+    PressAt(game, progress, 442, 500);
     EXPECT_EQ(progress.RecordTable[1].PlayCount, 1);
-    ApplyPress(game, progress, 240, 504);
+    PressAt(game, progress, 240, 504);
     EXPECT_EQ(progress.RecordTable[1].PlayCount, 2);
 }
 
 TEST_F(Level1, EqualBestScoreChangesNothing) {
     progress.RecordTable[1].BestScore = 3;
     progress.RecordTable[1].BestScoreTime = u"earlier";
-    ApplyPress(game, progress, 240, 504);
+    PressAt(game, progress, 240, 504);
     EXPECT_EQ(progress.RecordTable[1].BestScore, 3);
     EXPECT_EQ(progress.RecordTable[1].BestScoreTime, u"earlier");
     EXPECT_EQ(progress.RecordTable[1].LastPlayTime, StampAt(2));
@@ -153,7 +162,7 @@ TEST_F(Level1, BestScoreRisesAtTheBlockThatExceedsIt) {
     EXPECT_EQ(progress.RecordTable[1].BestScore, 3);
     EXPECT_EQ(progress.RecordTable[1].BestScoreTime, StampAt(2));
 
-    ApplyPress(game, progress, 250, 400);  // three 5s: 3 + 1, 3 + 3, 3 + 6
+    PressAt(game, progress, 250, 400);  // three 5s: 3 + 1, 3 + 3, 3 + 6
     EXPECT_EQ(progress.RecordTable[1].BestScore, 9);
     EXPECT_EQ(progress.RecordTable[1].BestScoreTime, StampAt(5));
 }
@@ -161,12 +170,12 @@ TEST_F(Level1, BestScoreRisesAtTheBlockThatExceedsIt) {
 TEST_F(Level1, LostPositionLocksTheBoard) {
     game.position.Board = BoardFromRows({"12", "21", "33"});
     game.position.BlocksLeft = 6;
-    const PressOutcome outcome = ApplyPress(game, progress, 150, 500);
+    const PressOutcome outcome = PressAt(game, progress, 150, 500);
     ASSERT_TRUE(outcome.judgement);
     EXPECT_EQ(outcome.judgement->DoomedCells,
               (std::vector<Cell>{{0, 9}, {1, 9}, {0, 10}, {1, 10}}));
     EXPECT_TRUE(game.screen.BoardLocked);
-    EXPECT_EQ(ApplyPress(game, progress, 150, 500).broken, 0);
+    EXPECT_EQ(PressAt(game, progress, 150, 500).broken, 0);
 }
 
 TEST(MapRefresh, DropsEveryBlockAboveAGapByOneRow) {
@@ -210,8 +219,7 @@ TEST_P(ClearSequence, CountsTheClearAndMovesOn) {
     game.position.Board = BoardFromRows({"..77"});
     game.position.BlocksLeft = 2;
 
-    const PressOutcome outcome =
-        ApplyPress(game, progress, game.screen.BoardLeft + 2 * kCellWidth, 500);
+    const PressOutcome outcome = ApplyPress(game, progress, Cell{2, 10});
     EXPECT_TRUE(outcome.cleared);
     EXPECT_EQ(outcome.broken, 2);
     EXPECT_EQ(progress.RecordTable[c.level].ClearCount, c.oldClears + 1);
@@ -274,7 +282,7 @@ TEST(ClearSequence, KeepsTheCountedClearBeforeThePraiseAndItsWaits) {
     game.position.BlocksLeft = 2;
     ClearOrderView view(progress.RecordTable[7]);
 
-    Press(game, progress, view, game.screen.BoardLeft + 2 * kCellWidth, 500);
+    Press(game, progress, view, Cell{2, 10});
     const std::vector<std::string> expected{"board", "keep", "cheer", "pause", "board"};
     EXPECT_EQ(view.steps, expected);
     EXPECT_EQ(view.keptClears, 1);

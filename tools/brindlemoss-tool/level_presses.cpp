@@ -32,7 +32,8 @@ Judgement PlayLevelPresses(const LevelPresses& parsed, Game& game, Progress& pro
     progress.CurrentLevel = parsed.level;
     Judgement judgement = MakeMap(game, progress);
     for (const PixelPoint& press : parsed.presses) {
-        PressOutcome outcome = ApplyPress(game, progress, press.x, press.y);
+        PressOutcome outcome =
+            ApplyPress(game, progress, game.screen.CellAtPixel(press.x, press.y));
         if (outcome.judgement) judgement = std::move(*outcome.judgement);
     }
     return judgement;

@@ -1,0 +1,34 @@
+#include "game/level_history.h"
+
+#include "game/game_state.h"
+
+namespace bm {
+
+void LevelHistory::Start(const Position& built) {
+    positions_.assign(1, built);
+    current_ = 0;
+}
+
+void LevelHistory::Add(const Position& reached) {
+    positions_.resize(current_ + 1);
+    positions_.push_back(reached);
+    ++current_;
+}
+
+bool LevelHistory::Undo() {
+    if (current_ == 0) return false;
+    --current_;
+    return true;
+}
+
+bool LevelHistory::Redo() {
+    if (current_ + 1 >= positions_.size()) return false;
+    ++current_;
+    return true;
+}
+
+const Position& LevelHistory::Now() const {
+    return positions_.at(current_);
+}
+
+}  // namespace bm
