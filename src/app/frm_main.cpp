@@ -13,6 +13,7 @@
 #include "platform/raster/raster.h"
 #include "platform/window_system.h"
 #include "records/records_file.h"
+#include "screens/frm_help.h"
 #include "screens/frm_score.h"
 #include "screens/frm_version.h"
 #include "util/cp932.h"
@@ -130,6 +131,7 @@ void frmMain::UcBtnClose_Click(int index) {
             SaveBeforeExit();
             // The program ends with its last window.
             if (score_) score_->Close();
+            if (help_) help_->Close();
             Close();
             return;
         default:
@@ -187,6 +189,19 @@ void frmMain::OpenScoreScreen() {
     score_->ReWriteScore();
 }
 
+void frmMain::OpenHelp() {
+    if (help_ && help_->IsOpen()) {
+        help_->BringToFront();
+        return;
+    }
+    help_ = std::make_unique<frmHelp>(System(), pictures_.PicEnd(), *this, language_);
+    help_->Show();
+}
+
+frmHelp* frmMain::HelpScreen() const {
+    return help_ && help_->IsOpen() ? help_.get() : nullptr;
+}
+
 void frmMain::ShowChosenLevel() {
     MakeMap(game_, Player(), *this);
     Save();
@@ -198,6 +213,7 @@ frmScore* frmMain::ScoreScreen() const {
 
 void frmMain::Form_KeyDown(KeyArgs& args) {
     if (args.keyCode == key::kEscape) UcBtnClose_Click(kExit);
+    if (args.keyCode == key::kF1) OpenHelp();
 }
 
 void frmMain::PicMain_MouseDown(int x, int y) {

@@ -21,6 +21,7 @@
 
 namespace bm {
 
+class frmHelp;
 class frmScore;
 
 // The main window: the title strip with the five menu buttons, the score bar and the board.
@@ -57,6 +58,8 @@ class frmMain : public Window, private GameView {
     Window* EndingScreen() const { return ending_; }
     // The records screen while it is open.
     frmScore* ScoreScreen() const;
+    // The help window while it is open.
+    frmHelp* HelpScreen() const;
 
     // The process exit status once the window has closed: 1 when the records could not be saved.
     int ExitStatus() const { return exitStatus_; }
@@ -73,6 +76,8 @@ class frmMain : public Window, private GameView {
     // Menu action 0: opens the records screen, or brings the open one to the front; either way
     // its list is rebuilt.
     void OpenScoreScreen();
+    // F1: opens the help window, or brings the open one to the front.
+    void OpenHelp();
     // The level the records screen chose (CurrentLevel) built and shown, then saved as any
     // change of level is.
     void ShowChosenLevel();
@@ -118,6 +123,7 @@ class frmMain : public Window, private GameView {
     Window* ending_ = nullptr;
     // Loaded when it is first shown, discarded when the next opening loads it anew.
     std::unique_ptr<frmScore> score_;
+    std::unique_ptr<frmHelp> help_;
     int exitStatus_ = 0;
     bool closeRequested_ = false;
 };

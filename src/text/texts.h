@@ -88,10 +88,50 @@ enum class TextId : int {
     Ending11,
     Ending12,
     Ending13,
+    // The help window: its title, the rules under their heading, and the controls as rows of
+    // keys and what they do.
+    HelpTitle,
+    HelpRulesHeading,
+    HelpRule1,
+    HelpRule2,
+    HelpRule3,
+    HelpRule4,
+    HelpRule5,
+    HelpRule6,
+    HelpRule7,
+    HelpRule8,
+    HelpControlsHeading,
+    HelpKeys1,
+    HelpKeys2,
+    HelpKeys3,
+    HelpKeys4,
+    HelpKeys5,
+    HelpKeys6,
+    HelpKeys7,
+    HelpKeys8,
+    HelpKeys9,
+    HelpKeys10,
+    HelpKeys11,
+    HelpKeys12,
+    HelpDoes1,
+    HelpDoes2,
+    HelpDoes3,
+    HelpDoes4,
+    HelpDoes5,
+    HelpDoes6,
+    HelpDoes7,
+    HelpDoes8,
+    HelpDoes9,
+    HelpDoes10,
+    HelpDoes11,
+    HelpDoes12,
     Count
 };
 
 inline constexpr int kTextCount = static_cast<int>(TextId::Count);
+// The help's runs: HelpRule1 on, HelpKeys1 on and HelpDoes1 on.
+inline constexpr int kHelpRules = 8;
+inline constexpr int kHelpControls = 12;
 
 // The text of a meaning in a language.
 std::u16string_view Text(TextId id, Language language);
@@ -99,8 +139,8 @@ std::u16string_view Text(TextId id, Language language);
 // The text with "{}" replaced by `detail` (a reason the system gave, a file name).
 std::u16string TextWith(TextId id, Language language, std::u16string_view detail);
 
-// The meaning `n` places after `first`: the praise lists and the ending lines are runs of the
-// table.
+// The meaning `n` places after `first`: the praise lists, the ending lines and the help's lines
+// are runs of the table.
 constexpr TextId Nth(TextId first, int n) {
     return static_cast<TextId>(static_cast<int>(first) + n);
 }
