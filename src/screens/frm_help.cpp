@@ -30,8 +30,7 @@ constexpr int kLinesRight = frmHelp::kWidth - kMargin;
 
 }  // namespace
 
-frmHelp::frmHelp(WindowSystem& system, const Surface& PicEnd, const Window& over,
-                 Language language)
+frmHelp::frmHelp(WindowSystem& system, const Surface& PicEnd, const Window& over, Language language)
     : Window(system, {0, 0, kWidth, kHeight}, kBackground),
       PicUpMenu(*this, {0, 0, kWidth, kStripHeight}, kTitleStripColor),
       UcBtnClose([this](int) {
