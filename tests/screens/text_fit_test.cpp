@@ -83,7 +83,10 @@ TEST_P(TextFit, TheHelpWindowLooksAsItsGoldenPicture) {
     const std::string name = GetParam() == Language::English ? "help_en" : "help_ja";
     const fs::path golden = fs::path(BM_GOLDEN_PICTURES) / (name + ".png");
     const fs::path beside = fs::path(BM_GOLDEN_PICTURES) / (name + ".actual.png");
-    if (std::getenv("BM_UPDATE_GOLDEN")) WritePng(actual, golden);
+    if (std::getenv("BM_UPDATE_GOLDEN")) {
+        WritePng(actual, golden);
+        GTEST_SKIP() << "wrote " << golden;
+    }
     std::ifstream in(golden, std::ios::binary);
     ASSERT_TRUE(in) << golden << " is missing; BM_UPDATE_GOLDEN=1 makes it";
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# The real game in English under the X server in $DISPLAY (or one of our own): LANGUAGE=en on a
+# Japanese LANG starts it with the English menu, drawn exactly as the headless game draws it; F1
+# opens the help window in English over it, Escape closes the help and leaves the game running,
+# and a second Escape quits.
+#   language_test.sh GAME TOOL WORKDIR REPO
+set -euo pipefail
+game=$1 tool=$2 work=$3 repo=$4
+rm -rf "$work"
+mkdir -p "$work/home" "$work/run"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/home SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+unset LC_ALL LC_MESSAGES
+own_xvfb=""
+if [[ -z "${DISPLAY:-}" ]]; then
+  source "$repo/scripts/xvfb"
+  start_xvfb
+  own_xvfb=$XVFB_PID
+fi
+cp "$game" "$work/run/brindlemoss"
+pid=""
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- the game said:" >&2
+  cat "$work/game.log" >&2
+  exit 1
+}
+cleanup() {
+  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+  [[ -n "$own_xvfb" ]] && kill "$own_xvfb" 2>/dev/null && wait "$own_xvfb" 2>/dev/null
+  return 0
+}
+trap cleanup EXIT
+
+# The first visible window of that name, waited for generously (the machine may be loaded).
+find_window() {  # name
+  local found=""
+  for _ in $(seq 400); do
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) || true
+    found=${found%%$'\n'*}
+    [[ -n "$found" ]] && break
+    kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for the window $1"
+    sleep 0.05
+  done
+  echo "$found"
+}
+
+# The screen's w x h area at (x, y) against the one at (px, py) of a picture: the count of
+# differing pixels.
+differing() {  # x y w h picture px py
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -crop "$3x$4+$1+$2" +repage "$work/area.png"
+  convert "$5" -crop "$3x$4+$6+$7" +repage "$work/reference.png"
+  compare -metric AE "$work/area.png" "$work/reference.png" null: 2>&1 || true
+}
+
+# The pointer stays away from the windows: a button under it would show its hover look.
+xdotool mousemove 0 0
+# LANGUAGE comes before LANG, as gettext reads them (given to the game alone: this shell need
+# not have the Japanese locale).
+LANGUAGE=en LANG=ja_JP.UTF-8 "$work/run/brindlemoss" >"$work/game.log" 2>&1 &
+pid=$!
+main=$(find_window Brindlemoss)
+[[ -n "$main" ]] || fail "no game window"
+sleep 0.5
+geometry=$(xdotool getwindowgeometry "$main")
+[[ "$geometry" =~ Position:\ ([0-9]+),([0-9]+) ]] || fail "no position: $geometry"
+left=${BASH_REMATCH[1]} top=${BASH_REMATCH[2]}
+
+# The five menu captions are the English pictures (the buttons' top row of the sheet, at the
+# strip's right end), and the whole window is what the headless game shows in English.
+menu=$((left + 800 - 3 - 275))
+[[ $(differing "$menu" $((top + 3)) 275 18 "$repo/assets/menu_buttons_en.png" 0 0) == 0 ]] ||
+  fail "the menu is not the English one"
+[[ $(differing "$menu" $((top + 3)) 275 18 "$repo/assets/menu_buttons.png" 0 0) != 0 ]] ||
+  fail "the menu reads as the Japanese one"
+"$tool" play "$work/expected.png" --lang en
+[[ $(differing "$left" "$top" 800 600 "$work/expected.png" 0 0) == 0 ]] ||
+  fail "the window differs from the headless English game"
+
+# F1: the help window, centred over the main window, exactly as its English golden picture.
+xdotool key F1
+help=$(find_window Help)
+[[ -n "$help" ]] || fail "F1 opened no help window"
+sleep 0.5
+help_left=$((left + (800 - 560) / 2)) help_top=$((top + (600 - 512) / 2))
+[[ $(xdotool getwindowgeometry "$help") == *"Position: $help_left,$help_top "* ]] ||
+  fail "the help is not centred over the game: $(xdotool getwindowgeometry "$help")"
+[[ $(differing "$help_left" "$help_top" 560 512 "$repo/tests/screens/golden/help_en.png" 0 0) == 0 ]] ||
+  fail "the help window differs from tests/screens/golden/help_en.png"
+
+# Escape closes the help only; the next Escape leaves the game, which ends well.
+xdotool key Escape
+for _ in $(seq 100); do
+  [[ -z $(xdotool search --onlyvisible --name '^Help$' 2>/dev/null) ]] && break
+  sleep 0.05
+done
+[[ -z $(xdotool search --onlyvisible --name '^Help$' 2>/dev/null) ]] || fail "Escape left the help open"
+kill -0 "$pid" 2>/dev/null || fail "Escape in the help ended the game"
+sleep 0.3
+xdotool key Escape
+status=0
+wait "$pid" || status=$?
+pid=""
+[[ $status -eq 0 ]] || fail "the game exited with status $status"
+echo "language e2e: all steps passed"
