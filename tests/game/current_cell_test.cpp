@@ -41,8 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ArrowKeys,
     testing::Values(
         ArrowCase{"NoneStartsBottomLeft", kSteps, std::nullopt, Arrow::Up, Cell{0, 10}},
-        ArrowCase{"NoneStartsOnTheFirstColumnWithBlocks", {".3", ".3"}, std::nullopt,
-                  Arrow::Right, Cell{1, 10}},
+        ArrowCase{"NoneStartsOnTheFirstColumnWithBlocks",
+                  {".3", ".3"},
+                  std::nullopt,
+                  Arrow::Right,
+                  Cell{1, 10}},
         ArrowCase{"RightSameRow", kSteps, Cell{0, 10}, Arrow::Right, Cell{1, 10}},
         ArrowCase{"RightToALowerColumnTakesItsTop", kSteps, Cell{0, 7}, Arrow::Right, Cell{1, 8}},
         ArrowCase{"RightSkipsAnEmptyColumn", kSteps, Cell{1, 9}, Arrow::Right, Cell{3, 9}},
@@ -56,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArrowCase{"RightFromAnEmptyCell", kSteps, Cell{2, 10}, Arrow::Right, Cell{3, 10}},
         ArrowCase{"NothingThatWayFromAnEmptyCellStartsBottomLeft", kSteps, Cell{2, 10}, Arrow::Up,
                   Cell{0, 10}},
-        ArrowCase{"LeftFromOutsideTheLevelsColumns", kSteps, Cell{7, 10}, Arrow::Left,
-                  Cell{4, 10}},
+        ArrowCase{"LeftFromOutsideTheLevelsColumns", kSteps, Cell{7, 10}, Arrow::Left, Cell{4, 10}},
         ArrowCase{"EmptyBoard", {}, Cell{1, 10}, Arrow::Left, std::nullopt}),
     [](const testing::TestParamInfo<ArrowCase>& info) { return info.param.name; });
 

@@ -67,9 +67,10 @@ class TakeBack : public testing::Test {
     ::testing::AssertionResult Shows(std::size_t presses) {
         const Position& expected = positions.at(presses);
         if (game.position.Board != expected.Board) return testing::AssertionFailure() << "board";
-        if (game.position.Score != expected.Score || game.position.BlocksLeft != expected.BlocksLeft)
-            return testing::AssertionFailure() << "score " << game.position.Score << ", blocks "
-                                               << game.position.BlocksLeft;
+        if (game.position.Score != expected.Score ||
+            game.position.BlocksLeft != expected.BlocksLeft)
+            return testing::AssertionFailure()
+                   << "score " << game.position.Score << ", blocks " << game.position.BlocksLeft;
         return testing::AssertionSuccess();
     }
 
