@@ -169,8 +169,12 @@ void frmMain::SaveBeforeExit() {
     while (const std::error_code error = Save()) {
         const std::u16string question =
             TextWith(TextId::SaveFailedQuestion, language_, FromUtf8(error.message()));
-        if (!System().AskYesNo(this, Text(TextId::SaveFailedTitle, language_), question,
-                               MessageIcon::Warning)) {
+        if (!System().AskYesNo(this,
+                               {.title = std::u16string(Text(TextId::SaveFailedTitle, language_)),
+                                .text = question,
+                                .icon = MessageIcon::Warning,
+                                .yes = std::u16string(Text(TextId::Yes, language_)),
+                                .no = std::u16string(Text(TextId::No, language_))})) {
             exitStatus_ = 1;
             return;
         }

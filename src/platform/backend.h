@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,16 @@ class EventSink {
 
 enum class MessageIcon { None, Information, Question, Warning, Error };
 
+// A question the player answers Yes or No. Every word comes from the caller, who knows the
+// player's language.
+struct Question {
+    std::u16string title;
+    std::u16string text;
+    MessageIcon icon = MessageIcon::None;
+    std::u16string yes;  // the buttons' captions
+    std::u16string no;
+};
+
 // What the window framework needs from the operating system. Two implementations: SDL2 for the
 // game, headless for tests and the developer tool; the executable picks one by what it links.
 class Backend {
@@ -66,9 +77,9 @@ class Backend {
     virtual Rect Desktop() const = 0;
     // The interactive move: the window follows the pointer until the buttons are released.
     virtual void DragWindow(Window& window) = 0;
-    // A modal Yes/No question; true for Yes. Input made meanwhile is dropped.
-    virtual bool AskYesNo(Window* owner, std::u16string_view title, std::u16string_view text,
-                          MessageIcon icon) = 0;
+    // A backend that answers questions itself (a test's script) returns the answer, true for
+    // Yes; otherwise the framework shows its own box and the player answers.
+    virtual std::optional<bool> ScriptedAnswer(const Question&) { return std::nullopt; }
 
     // Waits up to timeoutMs (negative: without limit) for input, then delivers everything that
     // is pending to the sink. Uses no processor time while it waits.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "platform/question_box.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 
@@ -90,6 +91,10 @@ void WindowSystem::PumpOnce(bool block) {
     FireDueTimers();
     backend_.WaitEvents(block ? MsUntilNextTimer() : 0, *this);
     FireDueTimers();
+    if (quitPending_ && questionsUp_ == 0) {
+        quitPending_ = false;
+        Quit();
+    }
 }
 
 void WindowSystem::AddTimer(Timer& timer) {
@@ -144,12 +149,22 @@ void WindowSystem::RaiseWindow(Window& window) {
     backend_.RaiseWindow(window);
 }
 
-bool WindowSystem::AskYesNo(Window* owner, std::u16string_view title, std::u16string_view text,
-                            MessageIcon icon) {
+bool WindowSystem::AskYesNo(Window* owner, const Question& question) {
     // The question is modal: the buttons held before it no longer belong to anyone.
     ReleaseCapture();
     heldButtons_ = 0;
-    return backend_.AskYesNo(owner, title, text, icon);
+    if (const std::optional<bool> scripted = backend_.ScriptedAnswer(question)) return *scripted;
+    QuestionBox box(*this, question);
+    box.PlaceOver(owner);
+    // However the box ends (a headless loop with nothing left to do throws), it is no longer up.
+    struct Up {
+        int& count;
+        explicit Up(int& n) : count(++n) {}
+        ~Up() { --count; }
+    } up{questionsUp_};
+    const bool yes = box.Ask();
+    if (owner) RaiseWindow(*owner);
+    return yes;
 }
 
 // --- Capture, drag, polling
@@ -200,7 +215,15 @@ bool WindowSystem::GetAsyncKeyState(int virtualKey) {
 
 void WindowSystem::Deliver(const InputEvent& event) {
     using Kind = InputEvent::Kind;
-    if (event.kind == Kind::Quit) return Quit();
+    if (event.kind == Kind::Quit) {
+        // As a message box of the desktop would, a question holds the close request until it
+        // is answered: its asker goes on with the answer first.
+        if (questionsUp_ > 0) {
+            quitPending_ = true;
+            return;
+        }
+        return Quit();
+    }
     if (!Accepts(event.window)) return;
     const Point desktop{event.window->Left() + event.x, event.window->Top() + event.y};
     switch (event.kind) {

@@ -72,8 +72,10 @@ class WindowSystem final : public EventSink {
     LocalDateTime LocalTime() { return backend_.LocalTime(); }
     const FontEngine& Fonts() { return backend_.Fonts(); }
     Rect Desktop() const { return backend_.Desktop(); }
-    bool AskYesNo(Window* owner, std::u16string_view title, std::u16string_view text,
-                  MessageIcon icon);
+    // Asks the player in the framework's modal box (question_box.h), centred on `owner`, unless
+    // the backend has a scripted answer; true for Yes. The owner is in front again afterwards. A
+    // close request meanwhile waits for the answer.
+    bool AskYesNo(Window* owner, const Question& question);
 
     // For windows, elements and timers.
     void WindowOpened(Window& window);
@@ -134,6 +136,8 @@ class WindowSystem final : public EventSink {
     Window* pointerWindow_ = nullptr;
     Point pointerAt_;
     std::set<std::string> swallowedKinds_;
+    int questionsUp_ = 0;
+    bool quitPending_ = false;  // a close request came while a question was up
 };
 
 }  // namespace bm

@@ -106,8 +106,11 @@ void frmScore::AskClearDataDeletion() {
     // The player answers about the line they can see framed.
     UCList1.ShowLine(UCList1.lstIndex);
     const bool yes =
-        System().AskYesNo(this, Text(TextId::DeleteTitle, language_),
-                          Text(TextId::DeleteQuestion, language_), MessageIcon::Information);
+        System().AskYesNo(this, {.title = std::u16string(Text(TextId::DeleteTitle, language_)),
+                                 .text = std::u16string(Text(TextId::DeleteQuestion, language_)),
+                                 .icon = MessageIcon::Information,
+                                 .yes = std::u16string(Text(TextId::Yes, language_)),
+                                 .no = std::u16string(Text(TextId::No, language_))});
     if (!yes) return;
     const int level = LevelOfLine(UCList1.lstIndex);
     if (level == 0) return;

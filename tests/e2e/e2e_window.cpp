@@ -58,8 +58,8 @@ class TestWindow : public Window {
             Say("key %d", k.keyCode);
             if (k.keyCode == key::kEscape) Close();
             if (k.keyCode == 'Q') {
-                const bool yes =
-                    System().AskYesNo(this, u"確認", u"消しますか?", MessageIcon::Information);
+                const bool yes = System().AskYesNo(
+                    this, {u"確認", u"消しますか?", MessageIcon::Information, u"はい", u"いいえ"});
                 Say(yes ? "answer yes" : "answer no");
             }
             // A new picture after the mapping: exposures must show it, not the first frame.

@@ -98,31 +98,33 @@ check_pixels 178 162 FF0000  230 170 FF0000  170 116 404040
 xdotool key c
 expect_line "filled"
 
-# The Yes/No question blocks the program until it is answered, by key or by its buttons; then
-# the keyboard belongs to the window again.
-question_box() {  # sets X and Y to the box's place
+# The Yes/No question blocks the program until it is answered, by key or by its buttons; it has
+# the keyboard when it shows, and then the keyboard belongs to the window again. Its buttons
+# stand side by side, 75 pixels wide and 8 apart, centred 26 pixels above its bottom.
+question_box() {  # waits for the box to have the keyboard; sets X, Y, WIDTH and HEIGHT
   local box=""
   for _ in $(seq 100); do
     box=$(xwininfo -root -tree | awk '/"確認"/ {print $1}')
-    [[ -n "$box" ]] && break
+    [[ -n "$box" && $(xdotool getwindowfocus) == $((box)) ]] && break
     sleep 0.05
   done
   [[ -n "$box" ]] || fail "no question box"
+  [[ $(xdotool getwindowfocus) == $((box)) ]] || fail "the question box has not the keyboard"
   eval "$(xdotool getwindowgeometry --shell "$box")"
   BOX=$box
 }
 n=$(wc -l <"$log")
 xdotool key q
 question_box
-xdotool windowfocus --sync "$BOX" key Return
+xdotool key Return
 expect_line "answer yes"
 xdotool key q
 question_box
-xdotool mousemove $((X + 150)) $((Y + 82)) click 1  # いいえ
+xdotool mousemove $((X + WIDTH / 2 + 41)) $((Y + HEIGHT - 26)) click 1  # いいえ
 expect_line "answer no"
 xdotool key q
 question_box
-xdotool mousemove $((X + 55)) $((Y + 82)) click 1   # はい
+xdotool mousemove $((X + WIDTH / 2 - 41)) $((Y + HEIGHT - 26)) click 1  # はい
 sleep 0.3
 got=$(lines_after "$n")
 [[ "$got" == "key 81|answer yes|key 81|answer no|key 81|answer yes" ]] || fail "questions: $got"

@@ -217,11 +217,13 @@ xdotool key Delete
 box=""
 for _ in $(seq 200); do
   box=$(xwininfo -root -tree | awk '/"クリアデータの削除"/ {print $1}')
-  [[ -n "$box" ]] && break
+  [[ -n "$box" && $(xdotool getwindowfocus) == $((box)) ]] && break
   sleep 0.05
 done
 [[ -n "$box" ]] || fail "no question box"
-xdotool windowfocus --sync "$box" key Return
+# The box has the keyboard by itself, with no window manager to give it.
+[[ $(xdotool getwindowfocus) == $((box)) ]] || fail "the question box has not the keyboard"
+xdotool key Return
 sleep 0.5
 same_as_headless 112 84 --records-in "$work/score-in.ini" 549,12 key:Down dbl:100,159 100,244 \
   answer:yes key:Delete

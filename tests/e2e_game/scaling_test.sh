@@ -3,7 +3,8 @@
 # GDK_SCALE=2 the window is 1600 x 1200 at twice the centred position, each game pixel a 2 x 2
 # square, its picture halved equals the headless game's, a click at screen (2x, 2y) presses game
 # pixel (x, y), and the title strip drags it in game pixels; it carries the class the launcher
-# entry names, and an icon. An Xft.dpi of 192 asks for the same scale. A work area too small for
+# entry names, and an icon; the records screen's question is scaled too and answers Return and
+# Escape. An Xft.dpi of 192 asks for the same scale. A work area too small for
 # it lowers the scale.
 #   scaling_test.sh GAME TOOL WORKDIR REPO
 set -euo pipefail
@@ -97,6 +98,72 @@ for _ in $(seq 50); do
 done
 [[ "$geometry" == *"Position: 264,192 "* ]] || fail "window not dragged to 264,192: $geometry"
 
+stop_game
+
+# The question of the records screen is a window of the game like the others: twice as large,
+# each of its pixels a 2 x 2 square, centred on the records window, with the keyboard. Escape
+# answers No; Return answers Yes, which resets level 1's clear count and saves it at once; the
+# keyboard then goes back to the records window, whose Escape closes it.
+sat=$'(\x93\x79)'
+printf '%s\r\n' "1,3,2,2,57,2026/03/14$sat 06:09:26,2026/03/14$sat 06:09:26" >"$work/run/Brindlemoss.ini"
+level1() { grep -a "^1," "$work/run/Brindlemoss.ini" || true; }
+start_game
+xdotool mousemove $((224 + 2 * 549)) $((168 + 2 * 12)) click 1
+score=""
+for _ in $(seq 200); do
+  score=$(xdotool search --onlyvisible --name '^SCORE DATA$' 2>/dev/null) || true
+  [[ -n "$score" ]] && break
+  sleep 0.05
+done
+[[ -n "$score" ]] || fail "no records window"
+sleep 0.3
+xdotool key Down
+ask_delete() {  # waits for the box to have the keyboard; sets X, Y, WIDTH and HEIGHT
+  local box=""
+  xdotool key Delete
+  for _ in $(seq 200); do
+    box=$(xwininfo -root -tree | awk '/"クリアデータの削除"/ {print $1}')
+    [[ -n "$box" && $(xdotool getwindowfocus) == $((box)) ]] && break
+    sleep 0.05
+  done
+  [[ -n "$box" ]] || fail "no question box"
+  [[ $(xdotool getwindowfocus) == $((box)) ]] || fail "the question box has not the keyboard"
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+}
+ask_delete
+((WIDTH % 2 == 0 && HEIGHT % 2 == 0 && WIDTH >= 400)) || fail "the box is ${WIDTH}x$HEIGHT"
+centre_x=$((X + WIDTH / 2)) centre_y=$((Y + HEIGHT / 2))
+((centre_x >= 622 && centre_x <= 626 && centre_y >= 766 && centre_y <= 770)) ||
+  fail "the box at $X,$Y (${WIDTH}x$HEIGHT) is not centred on the records window's 624,768"
+sleep 0.3
+import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$work/box.miff"
+convert "$work/box.miff" -sample 50% -sample 200% "$work/box_doubled.miff"
+blocky=$(compare -metric AE "$work/box.miff" "$work/box_doubled.miff" null: 2>&1 || true)
+[[ "$blocky" == 0 ]] || fail "$blocky of the box's screen pixels differ from their 2 x 2 square"
+xdotool key Escape
+for _ in $(seq 100); do
+  [[ -z $(xwininfo -root -tree | awk '/"クリアデータの削除"/') ]] && break
+  sleep 0.05
+done
+[[ -z $(xwininfo -root -tree | awk '/"クリアデータの削除"/') ]] || fail "Escape left the box open"
+[[ -n $(xdotool search --onlyvisible --name '^SCORE DATA$' 2>/dev/null) ]] ||
+  fail "the Escape meant for the box closed the records window"
+[[ $(level1) == 1,3,2,* ]] || fail "No changed level 1: $(level1)"
+ask_delete
+xdotool key Return
+for _ in $(seq 100); do
+  [[ $(level1) == 1,3,0,* ]] && break
+  sleep 0.05
+done
+[[ $(level1) == 1,3,0,* ]] || fail "Yes did not reset level 1's clear count: $(level1)"
+sleep 0.3
+xdotool key Escape
+for _ in $(seq 100); do
+  [[ -z $(xdotool search --onlyvisible --name '^SCORE DATA$' 2>/dev/null) ]] && break
+  sleep 0.05
+done
+[[ -z $(xdotool search --onlyvisible --name '^SCORE DATA$' 2>/dev/null) ]] ||
+  fail "the keyboard did not go back to the records window"
 stop_game
 
 # Without GDK_SCALE, an Xft.dpi of 192 among the X resources asks for the same.

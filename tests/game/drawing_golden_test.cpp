@@ -4,28 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "assets/png_codec.h"
 #include "game/board_drawing.h"
 #include "game/level.h"
 #include "game/score_bar.h"
+#include "golden_picture.h"
 #include "graphics/picture_stores.h"
 #include "platform/raster/raster.h"
 #include "text/uc_font.h"
 
 namespace bm {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The real glyph sheet and block sheets, loaded once for all cases.
 struct Painters {
@@ -150,36 +142,6 @@ const GoldenCase kCases[] = {
      }},
 };
 
-// Where two pictures first differ and by how many pixels, or nothing when they are equal.
-std::string Difference(const Surface& actual, const Surface& expected) {
-    if (actual.Width() != expected.Width() || actual.Height() != expected.Height()) {
-        std::ostringstream message;
-        message << "the picture is " << actual.Width() << " x " << actual.Height()
-                << ", the reference " << expected.Width() << " x " << expected.Height();
-        return message.str();
-    }
-    int differing = 0;
-    std::ostringstream first;
-    for (int y = 0; y < actual.Height(); ++y) {
-        for (int x = 0; x < actual.Width(); ++x) {
-            if (actual.Pixel(x, y) == expected.Pixel(x, y)) continue;
-            if (differing++ == 0) {
-                first << "pixel (" << x << ", " << y << ") is 0x" << std::hex << actual.Pixel(x, y)
-                      << ", the reference has 0x" << expected.Pixel(x, y) << std::dec;
-            }
-        }
-    }
-    if (differing == 0) return {};
-    return first.str() + "; " + std::to_string(differing) + " pixels differ";
-}
-
-Surface ReadPicture(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
-    return DecodePng(bytes);
-}
-
 // "score_bar_level1" is ScoreBarLevel1.
 std::string CamelCase(std::string_view name) {
     std::string camel;
@@ -202,23 +164,10 @@ TEST_P(GoldenPicture, MatchesTheStoredPicture) {
     Surface actual(c.width, c.height);
     c.draw(actual, SharedPainters());
 
-    const fs::path golden = fs::path(BM_GOLDEN_PICTURES) / (std::string(c.name) + ".png");
-    const fs::path beside = fs::path(BM_GOLDEN_PICTURES) / (std::string(c.name) + ".actual.png");
-    if (std::getenv("BM_UPDATE_GOLDEN")) {
-        WritePng(actual, golden);
-        fs::remove(beside);
-        GTEST_SKIP() << "rewrote " << golden.string();
-    }
-    ASSERT_TRUE(fs::exists(golden))
-        << golden.string() << " is missing; BM_UPDATE_GOLDEN=1 makes it";
-    const std::string difference = Difference(actual, ReadPicture(golden));
-    if (difference.empty()) {
-        fs::remove(beside);  // left by an earlier failure
-        return;
-    }
-    WritePng(actual, beside);
-    ADD_FAILURE() << c.name << ": " << difference << "; the picture drawn is in "
-                  << beside.string();
+    bool rewrote = false;
+    const std::string difference = MatchGolden(actual, BM_GOLDEN_PICTURES, c.name, rewrote);
+    if (rewrote) GTEST_SKIP() << "rewrote the picture of " << c.name;
+    EXPECT_TRUE(difference.empty()) << c.name << ": " << difference;
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawing, GoldenPicture, testing::ValuesIn(kCases),

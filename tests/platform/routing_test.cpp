@@ -263,9 +263,10 @@ TEST_F(Routing, TheWheelGoesToTheNearestListenerUnderThePointer) {
 TEST_F(Routing, QuestionsAreRecordedAndAnsweredInOrder) {
     backend.answers = {true, false};
     const bool answers[] = {
-        system.AskYesNo(&window, u"クリアデータの削除", u"消しますか?", MessageIcon::Information),
-        system.AskYesNo(&window, u"t", u"x", MessageIcon::Information),
-        system.AskYesNo(&window, u"t", u"x", MessageIcon::Information)};
+        system.AskYesNo(&window, {u"クリアデータの削除", u"消しますか?", MessageIcon::Information,
+                                  u"はい", u"いいえ"}),
+        system.AskYesNo(&window, {u"t", u"x", MessageIcon::Information, u"y", u"n"}),
+        system.AskYesNo(&window, {u"t", u"x", MessageIcon::Information, u"y", u"n"})};
     EXPECT_TRUE(answers[0]);
     EXPECT_FALSE(answers[1]);
     EXPECT_FALSE(answers[2]) << "No when no answer is queued";

@@ -128,11 +128,10 @@ void HeadlessBackend::DragWindow(Window& window) {
     }
 }
 
-bool HeadlessBackend::AskYesNo(Window*, std::u16string_view title, std::u16string_view text,
-                               MessageIcon icon) {
-    questions.push_back({std::u16string(title), std::u16string(text), icon});
+std::optional<bool> HeadlessBackend::ScriptedAnswer(const Question& question) {
+    questions.push_back(question);
     if (onQuestion) onQuestion(questions.back());
-    if (answers.empty()) return false;
+    if (answers.empty()) return askInBoxes ? std::nullopt : std::optional<bool>(false);
     const bool yes = answers.front();
     answers.pop_front();
     return yes;

@@ -49,11 +49,10 @@ class HeadlessBackend final : public Backend {
     // Answers for the Yes/No questions, used in order (No once they run out); every question
     // asked is recorded.
     std::deque<bool> answers;
-    struct Question {
-        std::u16string title;
-        std::u16string text;
-        MessageIcon icon;
-    };
+    // Set, a question with no answer queued comes up in the framework's own box instead, to be
+    // answered by input like any window (onIdle sees it open).
+    bool askInBoxes = false;
+    using Question = bm::Question;
     std::vector<Question> questions;
     // Called as each question is asked, before it is answered (a test may change the world).
     std::function<void(const Question&)> onQuestion;
@@ -85,8 +84,7 @@ class HeadlessBackend final : public Backend {
     Rect Desktop() const override { return desktop_; }
     // Follows the queued pointer moves up to a release, moving the window with the pointer.
     void DragWindow(Window& window) override;
-    bool AskYesNo(Window* owner, std::u16string_view title, std::u16string_view text,
-                  MessageIcon icon) override;
+    std::optional<bool> ScriptedAnswer(const Question& question) override;
     void WaitEvents(int timeoutMs, EventSink& sink) override;
     bool ButtonHeld(int button) override;
     HighResClock& Clock() override { return clock_; }

@@ -445,38 +445,6 @@ bool SdlBackend::ButtonHeld(int button) {
     return (buttons & button) != 0;
 }
 
-bool SdlBackend::AskYesNo(Window* owner, std::u16string_view title, std::u16string_view text,
-                          MessageIcon icon) {
-    const std::string titleUtf8 = ToUtf8(title);
-    const std::string textUtf8 = ToUtf8(text);
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "はい"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "いいえ"},
-    };
-    Uint32 flags = SDL_MESSAGEBOX_INFORMATION;
-    if (icon == MessageIcon::Warning) flags = SDL_MESSAGEBOX_WARNING;
-    if (icon == MessageIcon::Error) flags = SDL_MESSAGEBOX_ERROR;
-    Shown* parent = owner ? Find(*owner) : nullptr;
-    const SDL_MessageBoxData data{flags,
-                                  parent ? parent->window.get() : nullptr,
-                                  titleUtf8.c_str(),
-                                  textUtf8.c_str(),
-                                  2,
-                                  buttons,
-                                  nullptr};
-    int chosen = 0;
-    const bool shown = SDL_ShowMessageBox(&data, &chosen) == 0;
-    // The box was modal: the presses and keys made meanwhile belonged to it.
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
-    // Without a window manager the keyboard focus left with the box: give it back.
-    if (parent)
-        FocusWindow(parent->window.get());
-    else
-        RestoreFocus();
-    return shown && chosen == 1;
-}
-
 // --- Events
 
 void SdlBackend::WaitEvents(int timeoutMs, EventSink& sink) {

@@ -56,8 +56,6 @@ class SdlBackend final : public Backend {
     void CaptureChanged(bool held) override;
     Rect Desktop() const override;
     void DragWindow(Window& window) override;
-    bool AskYesNo(Window* owner, std::u16string_view title, std::u16string_view text,
-                  MessageIcon icon) override;
     void WaitEvents(int timeoutMs, EventSink& sink) override;
     bool ButtonHeld(int button) override;
     HighResClock& Clock() override { return clock_; }
