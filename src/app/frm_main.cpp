@@ -44,6 +44,46 @@ std::shared_ptr<const PointerImage> HandPointer() {
         PointerImage{std::move(picture), kTransparent, cursor.hotSpotX, cursor.hotSpotY});
 }
 
+// A key binding that takes the key whatever modifiers are held.
+constexpr int kAnyModifiers = -1;
+
+struct KeyBinding {
+    int keyCode;
+    int shift;  // ShiftMask, or kAnyModifiers
+    frmMain::KeyCommand command;
+};
+
+// The main window's keys, after the desktop's conventions.
+std::optional<frmMain::KeyCommand> CommandOfKey(int keyCode, int shift) {
+    using Command = frmMain::KeyCommand;
+    static constexpr KeyBinding kKeys[] = {
+        {key::kLeft, 0, Command::Left},
+        {key::kRight, 0, Command::Right},
+        {key::kUp, 0, Command::Up},
+        {key::kDown, 0, Command::Down},
+        {key::kReturn, 0, Command::PressCurrent},
+        {key::kSpace, 0, Command::PressCurrent},
+        {'Z', kCtrlKey, Command::Undo},
+        {key::kBack, 0, Command::Undo},
+        {'Z', kCtrlKey | kShiftKey, Command::Redo},
+        {'Y', kCtrlKey, Command::Redo},
+        {key::kPageUp, 0, Command::Previous},
+        {key::kPageDown, 0, Command::Next},
+        {'N', kCtrlKey, Command::Restart},
+        {key::kF1 + 4, 0, Command::Restart},  // F5
+        {'S', 0, Command::Records},
+        {key::kEscape, kAnyModifiers, Command::Exit},
+        {'Q', kCtrlKey, Command::Exit},
+        {key::kF1, 0, Command::Help},
+    };
+    for (const KeyBinding& binding : kKeys) {
+        if (binding.keyCode == keyCode &&
+            (binding.shift == kAnyModifiers || binding.shift == shift))
+            return binding.command;
+    }
+    return std::nullopt;
+}
+
 std::shared_ptr<const std::vector<std::uint8_t>> WaveResource(std::string_view name) {
     const auto bytes = AssetBytes(name);
     return std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
@@ -216,8 +256,61 @@ frmScore* frmMain::ScoreScreen() const {
 }
 
 void frmMain::Form_KeyDown(KeyArgs& args) {
-    if (args.keyCode == key::kEscape) UcBtnClose_Click(kExit);
-    if (args.keyCode == key::kF1) OpenHelp();
+    const std::optional<KeyCommand> command = CommandOfKey(args.keyCode, args.shift);
+    if (!command) return;
+    // The key is the window's: none of its controls takes it as well.
+    args.keyCode = 0;
+    RunKeyCommand(*command);
+}
+
+void frmMain::RunKeyCommand(KeyCommand command) {
+    switch (command) {
+        case KeyCommand::Left:
+            return MoveCurrentCell(Arrow::Left);
+        case KeyCommand::Right:
+            return MoveCurrentCell(Arrow::Right);
+        case KeyCommand::Up:
+            return MoveCurrentCell(Arrow::Up);
+        case KeyCommand::Down:
+            return MoveCurrentCell(Arrow::Down);
+        case KeyCommand::PressCurrent:
+            if (const std::optional<Cell> cell = CurrentCell()) {
+                PressCell(*cell);
+                ReshowCurrentCell();
+            }
+            return;
+        case KeyCommand::Undo:
+            if (UndoMove(game_, Player(), *this)) ReshowCurrentCell();
+            return;
+        case KeyCommand::Redo:
+            if (RedoMove(game_, Player(), *this)) ReshowCurrentCell();
+            return;
+        case KeyCommand::Previous:
+            return UcBtnClose_Click(kPrevious);
+        case KeyCommand::Next:
+            return UcBtnClose_Click(kNext);
+        case KeyCommand::Restart:
+            return UcBtnClose_Click(kRestart);
+        case KeyCommand::Records:
+            return UcBtnClose_Click(kRecords);
+        case KeyCommand::Exit:
+            return UcBtnClose_Click(kExit);
+        case KeyCommand::Help:
+            return OpenHelp();
+    }
+}
+
+void frmMain::MoveCurrentCell(Arrow arrow) {
+    if (game_.screen.BoardLocked) return;
+    if (const std::optional<Cell> target =
+            ArrowTarget(game_.position.Board, CurrentCell(), arrow)) {
+        ShowCurrentCell(*target);
+    }
+}
+
+void frmMain::ReshowCurrentCell() {
+    if (!IsOpen() || game_.screen.BoardLocked) return;
+    if (const std::optional<Cell> cell = CurrentCell()) ShowCurrentCell(*cell);
 }
 
 void frmMain::PicMain_MouseDown(int x, int y) {

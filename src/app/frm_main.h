@@ -8,6 +8,7 @@
 
 #include "controls/button/uc_button.h"
 #include "game/board.h"
+#include "game/current_cell.h"
 #include "game/game_state.h"
 #include "game/game_view.h"
 #include "graphics/picture_stores.h"
@@ -32,6 +33,22 @@ class frmMain : public Window, private GameView {
   public:
     // The menu actions, by button index.
     enum Action : int { kRecords = 0, kPrevious = 1, kRestart = 2, kNext = 3, kExit = 4 };
+    // What the window's keys do; the table of keys is in frm_main.cpp.
+    enum class KeyCommand {
+        Left,
+        Right,
+        Up,
+        Down,
+        PressCurrent,
+        Undo,
+        Redo,
+        Previous,
+        Next,
+        Restart,
+        Records,
+        Exit,
+        Help
+    };
 
     // Every text of the window and of the screens it opens speaks `language`.
     frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress, PictureStores& pictures,
@@ -99,6 +116,12 @@ class frmMain : public Window, private GameView {
     void PicMain_MouseDown(int x, int y);
     void PicMain_MouseMove(int x, int y);
     void Form_KeyDown(KeyArgs& args);
+    void RunKeyCommand(KeyCommand command);
+    // An arrow key: the current cell moves between blocks, unless the board is locked.
+    void MoveCurrentCell(Arrow arrow);
+    // After a key changed the board: the current cell shows its hover look again, so that the
+    // player still sees where the keys stand.
+    void ReshowCurrentCell();
 
     // Presses a cell of the board, as a click there does.
     void PressCell(Cell cell);

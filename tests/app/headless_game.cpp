@@ -84,9 +84,9 @@ void HeadlessGame::PressMenuButton(int index) {
     ClickAt(522 + 55 * index + 27, 12);
 }
 
-void HeadlessGame::PressKey(int keyCode) {
-    backend.PressKey(Main(), keyCode);
-    backend.ReleaseKey(Main(), keyCode);
+void HeadlessGame::PressKey(int keyCode, int shift) {
+    backend.PressKey(Main(), keyCode, shift);
+    backend.ReleaseKey(Main(), keyCode, shift);
     system.Pump();
 }
 

@@ -74,7 +74,8 @@ class HeadlessGame : public ::testing::Test {
     void PointAtCell(Cell cell);
     void PressCell(Cell cell);
     void PressMenuButton(int index);
-    void PressKey(int keyCode);
+    // A key pressed and released with the modifiers in `shift` (ShiftMask) held.
+    void PressKey(int keyCode, int shift = 0);
     // The player pauses between moves long enough for a sound to end.
     void Pause(int ms = 1000);
 

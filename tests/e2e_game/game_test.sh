@@ -4,7 +4,8 @@
 # title strip, gives way to a running copy (bringing it to the front), takes a quick double press
 # as two moves, and saves its records on Escape, on SIGTERM, on SIGHUP and when the X server goes
 # away. Without a display it stops at once. Its records screen opens over it, plays a level on a
-# double click, resets a clear count after the question and closes on 閉じる.
+# double click, resets a clear count after the question and closes on 閉じる. The keys play as
+# the pointer does, take a move back and make it again.
 #   game_test.sh GAME TOOL WORKDIR REPO
 set -euo pipefail
 game=$1 tool=$2 work=$3 repo=$4
@@ -72,16 +73,35 @@ window_at() {  # x y
   [[ "$geometry" == *"Position: $1,$2 "* ]] || fail "window not at $1,$2: $geometry"
 }
 
+# How many pixels of the window at (left, top) differ from $work/expected.png.
+pixels_differing() {  # left top
+  import -window root "$shot"
+  convert "$shot" -crop "800x600+$1+$2" +repage "$work/window.png"
+  compare -metric AE "$work/window.png" "$work/expected.png" null: 2>&1 || true
+}
+
 # The window's pixels must equal what the headless game shows after the same steps.
 same_as_headless() {  # left top steps...
   local left=$1 top=$2
   shift 2
   "$tool" play "$work/expected.png" "$@"
-  import -window root "$shot"
-  convert "$shot" -crop "800x600+$left+$top" +repage "$work/window.png"
   local differ
-  differ=$(compare -metric AE "$work/window.png" "$work/expected.png" null: 2>&1 || true)
+  differ=$(pixels_differing "$left" "$top")
   [[ "$differ" == 0 ]] || fail "the screen differs from the headless game in $differ pixels"
+}
+
+# The same once the game has caught up: keys queued behind a move wait for its animation, which
+# takes longer on a loaded machine.
+becomes_as_headless() {  # left top steps...
+  local left=$1 top=$2 differ
+  shift 2
+  "$tool" play "$work/expected.png" "$@"
+  for _ in $(seq 100); do
+    differ=$(pixels_differing "$left" "$top")
+    [[ "$differ" == 0 ]] && return 0
+    sleep 0.1
+  done
+  fail "after 10 s the screen still differs from the headless game in $differ pixels"
 }
 
 # sed reads to the end: an early exit (head) would fail the pipe under pipefail.
@@ -179,6 +199,28 @@ line=$(level1_line)
 )
 line=$(level1_line)
 [[ "$line" =~ ^1,4,0,0,[0-9]+,$stamp,$stamp$ ]] || fail "after losing the display: $line"
+
+# The keys: the arrows make the 3 at (1, 10) current and Return breaks the two 3s; Ctrl+Z takes
+# the move back and Ctrl+Shift+Z makes it again; keys typed during a move's animation follow it
+# in order. Escape saves: the undone moves stay counted.
+xdotool mousemove 0 0
+start_game
+cp "$records" "$work/read_at_start.ini"
+steps=(key:Down key:Right key:Return)
+xdotool key Down Right Return
+becomes_as_headless 112 84 --records-in "$work/read_at_start.ini" "${steps[@]}"
+steps+=(key:Ctrl+Z)
+xdotool key ctrl+z
+becomes_as_headless 112 84 --records-in "$work/read_at_start.ini" "${steps[@]}"
+steps+=(key:Ctrl+Shift+Z key:Up key:Return key:Right key:Return key:Backspace)
+xdotool key ctrl+shift+z Up Return Right Return BackSpace
+becomes_as_headless 112 84 --records-in "$work/read_at_start.ini" "${steps[@]}"
+"$tool" play "$work/expected.png" --records-in "$work/read_at_start.ini" \
+  --records-out "$work/expected.ini" "${steps[@]}"
+stop_game key
+best=$(iconv -f CP932 -t UTF-8 "$work/expected.ini" | sed -n 1p | cut -d, -f5)
+line=$(level1_line)
+[[ "$line" =~ ^1,5,0,0,$best,$stamp,$stamp$ ]] || fail "after play by keys (best $best): $line"
 
 # The records screen. Level 7 played, level 12 cleared twice.
 sat=$'(\x93\x79)'

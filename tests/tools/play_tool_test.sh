@@ -39,8 +39,14 @@ head -n 1 "$work/out.ini" | LC_ALL=C grep -q '^1,2,0,0,15,' || fail "level 1 aft
 cmp -s "$work/hold.png" "$work/once.png" || fail "a hold did not press the block"
 cmp -s "$work/dbl.png" "$work/start.png" && fail "a double click changed nothing"
 
+# Every key of the game's tables is a step, modifiers first.
+"$tool" play "$work/keys.png" key:F1 key:F5 key:PageDown key:PageUp key:H key:Shift+Down \
+  key:Ctrl+Z key:Ctrl+Shift+Z key:Ctrl+Y key:Backspace key:Space || fail "play with keys failed"
+
 for args in "" "$work/x.png nonsense" "$work/x.png key:NoSuchKey" "$work/x.png --records-in" \
-  "$work/x.png hold:1,2" "$work/x.png hold:1,2,-5" "$work/x.png dbl:1" "$work/x.png answer:maybe"; do
+  "$work/x.png hold:1,2" "$work/x.png hold:1,2,-5" "$work/x.png dbl:1" "$work/x.png answer:maybe" \
+  "$work/x.png key:Ctrl+" "$work/x.png key:F13" "$work/x.png key:F0" "$work/x.png key:Ctrl+NoSuchKey" \
+  "$work/x.png key:Meta+Z"; do
   # shellcheck disable=SC2086
   "$tool" play $args 2>"$work/err"
   status=$?

@@ -40,13 +40,15 @@ struct Move {
 };
 struct KeyPress {
     int code;
+    int shift;  // ShiftMask
 };
 struct Answer {
     bool yes;
 };
 using Step = std::variant<Click, DoubleClick, Hold, Move, KeyPress, Answer>;
 constexpr std::string_view kStepForms =
-    "X,Y | dbl:X,Y | hold:X,Y,MS | move:X,Y | key:NAME | answer:yes | answer:no";
+    "X,Y | dbl:X,Y | hold:X,Y,MS | move:X,Y | key:[Ctrl+][Shift+][Alt+]NAME | answer:yes | "
+    "answer:no";
 
 struct PlayArguments {
     std::string out;
@@ -57,18 +59,41 @@ struct PlayArguments {
 
 std::optional<int> KeyCode(const std::string& name) {
     static const std::map<std::string, int> kNames = {
-        {"Escape", key::kEscape},     {"Return", key::kReturn}, {"Enter", key::kReturn},
-        {"Space", key::kSpace},       {"Delete", key::kDelete}, {"Insert", key::kInsert},
-        {"Back", key::kBack},         {"Tab", key::kTab},       {"Left", key::kLeft},
-        {"Right", key::kRight},       {"Up", key::kUp},         {"Down", key::kDown},
-        {"Home", key::kHome},         {"End", key::kEnd},       {"PageUp", key::kPageUp},
-        {"PageDown", key::kPageDown},
+        {"Escape", key::kEscape},     {"Return", key::kReturn},  {"Enter", key::kReturn},
+        {"Space", key::kSpace},       {"Delete", key::kDelete},  {"Insert", key::kInsert},
+        {"Back", key::kBack},         {"Tab", key::kTab},        {"Left", key::kLeft},
+        {"Right", key::kRight},       {"Up", key::kUp},          {"Down", key::kDown},
+        {"Home", key::kHome},         {"End", key::kEnd},        {"PageUp", key::kPageUp},
+        {"PageDown", key::kPageDown}, {"Backspace", key::kBack},
     };
     if (const auto found = kNames.find(name); found != kNames.end()) return found->second;
     if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
         return std::toupper(static_cast<unsigned char>(name[0]));
     }
+    if (name.starts_with('F')) {
+        const auto number = ParseNumber<int>(name.substr(1));
+        if (number && *number >= 1 && *number <= 12) return key::kF1 + *number - 1;
+    }
     return std::nullopt;
+}
+
+// "Ctrl+Shift+Z": the modifiers, in any order, then the key's name.
+std::optional<KeyPress> ParseKey(std::string name) {
+    static const std::pair<std::string_view, int> kModifiers[] = {
+        {"Ctrl+", kCtrlKey}, {"Shift+", kShiftKey}, {"Alt+", kAltKey}};
+    int shift = 0;
+    for (bool more = true; more;) {
+        more = false;
+        for (const auto& [prefix, mask] : kModifiers) {
+            if (name.size() <= prefix.size() || !name.starts_with(prefix)) continue;
+            shift |= mask;
+            name.erase(0, prefix.size());
+            more = true;
+        }
+    }
+    const std::optional<int> code = KeyCode(name);
+    if (!code) return std::nullopt;
+    return KeyPress{*code, shift};
 }
 
 // "X,Y,MS": a point and a duration of at least 0 milliseconds.
@@ -84,7 +109,7 @@ std::optional<Hold> ParseHold(const std::string& word) {
 std::optional<Step> ParseStep(const std::string& word) {
     const auto point = [&word](std::size_t prefix) { return ParsePoint(word.substr(prefix)); };
     if (word.starts_with("key:")) {
-        if (const auto code = KeyCode(word.substr(4))) return KeyPress{*code};
+        if (const auto key = ParseKey(word.substr(4))) return *key;
     } else if (word.starts_with("move:")) {
         if (const auto at = point(5)) return Move{at->x, at->y};
     } else if (word.starts_with("dbl:")) {
@@ -159,11 +184,11 @@ void Apply(HeadlessBackend& backend, WindowSystem& system, Window& main, const S
     } else if (const auto* answer = std::get_if<Answer>(&step)) {
         backend.answers.push_back(answer->yes);
     } else {
-        const int code = std::get<KeyPress>(step).code;
+        const KeyPress& key = std::get<KeyPress>(step);
         const std::vector<Window*>& open = system.OpenWindows();
         Window& front = open.empty() ? main : *open.back();
-        backend.PressKey(front, code);
-        backend.ReleaseKey(front, code);
+        backend.PressKey(front, key.code, key.shift);
+        backend.ReleaseKey(front, key.code, key.shift);
     }
 }
 

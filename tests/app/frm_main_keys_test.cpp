@@ -1,0 +1,247 @@
+// The main window's keys: the current cell moved by the arrows and pressed by Return and Space,
+// take-back, and the menu's actions.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "game/board_drawing.h"
+#include "game/current_cell.h"
+#include "game/level.h"
+#include "game/move.h"
+#include "game/score_bar.h"
+#include "headless_game.h"
+#include "platform/input.h"
+#include "platform/raster/raster.h"
+#include "util/cp932.h"
+
+namespace bm::testing_game {
+namespace {
+
+std::string FileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Level 1, columns 0 to 4 of rows 6 to 10:  .13..  .2421  .5553  13244  43324
+class Keys : public HeadlessGame {
+  protected:
+    void SetUp() override { StartGame(); }
+
+    // The board surface shows the position in its normal look, with `current` in its hover
+    // look when it holds a block, and nothing else.
+    ::testing::AssertionResult ShowsBoardWithCurrent(Cell current) {
+        Surface expected = BoardPicture(State());
+        const int value = State().position.Board.At(current.row, current.column);
+        if (value >= 1) {
+            BitBlt(expected, State().screen.CellX(current.column), BoardScreen::CellY(current.row),
+                   kCellWidth, kCellHeight, SheetCell(value, kHoverRow), 0, 0);
+        }
+        return SameArea(Main().PicMain.Image(), 0, 0, expected, 0, 0, 768, 528);
+    }
+
+    // A key queued without letting the game run.
+    void QueueKey(int keyCode, int shift = 0) {
+        backend.PressKey(Main(), keyCode, shift);
+        backend.ReleaseKey(Main(), keyCode, shift);
+    }
+
+    static std::u16string Tag(Cell cell) {
+        return FromUtf8(std::to_string(cell.column) + "," + std::to_string(cell.row));
+    }
+};
+
+TEST_F(Keys, ArrowsStartOnTheBottomLeftBlockAndMoveTheOneHoverLook) {
+    PressKey(key::kRight);
+    EXPECT_EQ(Main().PicMain.Tag(), u"0,10") << "the first arrow starts on the bottom-left block";
+    EXPECT_TRUE(ShowsBoardWithCurrent({0, 10}));
+    PressKey(key::kUp);
+    EXPECT_TRUE(ShowsBoardWithCurrent({0, 9}));
+    PressKey(key::kUp);
+    EXPECT_TRUE(ShowsBoardWithCurrent({0, 9})) << "column 0 is two blocks high";
+    PressKey(key::kRight);
+    EXPECT_TRUE(ShowsBoardWithCurrent({1, 9}));
+
+    // The pointer moves the same current cell, and the arrows go on from where it is.
+    PointAtCell({3, 8});
+    EXPECT_TRUE(ShowsBoardWithCurrent({3, 8}));
+    PressKey(key::kLeft);
+    EXPECT_TRUE(ShowsBoardWithCurrent({2, 8}));
+    PressKey(key::kDown, kShiftKey);
+    EXPECT_TRUE(ShowsBoardWithCurrent({2, 8})) << "Shift+Down is not an arrow of the board";
+
+    // A new level: nothing is current, and the arrows start again on its bottom-left block.
+    PressKey(key::kPageDown);
+    ASSERT_EQ(Player().CurrentLevel, 2);
+    EXPECT_TRUE(Main().PicMain.Tag().empty());
+    PressKey(key::kUp);
+    const std::optional<Cell> start = ArrowTarget(State().position.Board, std::nullopt, Arrow::Up);
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->row, kBoardRows - 1);
+    EXPECT_TRUE(ShowsBoardWithCurrent(*start));
+}
+
+TEST_F(Keys, ReturnAndSpacePressTheCurrentCellAsAClickThere) {
+    GameSnapshot expected = Snapshot();
+    PressKey(key::kReturn);
+    EXPECT_EQ(State().position.Board, expected.game.position.Board) << "no cell is current yet";
+
+    PressKey(key::kDown);
+    PressKey(key::kRight);  // the 3 at (1, 10)
+    PressKey(key::kReturn);
+    ASSERT_EQ(ApplyPress(expected.game, expected.progress, {1, 10}).broken, 2);
+    EXPECT_EQ(State().position.Board, expected.game.position.Board);
+    EXPECT_EQ(State().position.Score, 3);
+    EXPECT_EQ(Player().RecordTable, expected.progress.RecordTable);
+    EXPECT_EQ(backend.PlayedWaves().size(), 1u) << "the break sound, as for a click";
+    EXPECT_TRUE(ShowsBoardWithCurrent({1, 10})) << "the current cell keeps its hover look";
+
+    Pause();
+    PressKey(key::kSpace);  // the block that fell into (1, 10)
+    ApplyPress(expected.game, expected.progress, {1, 10});
+    EXPECT_EQ(State().position.Board, expected.game.position.Board);
+    EXPECT_EQ(State().position.Score, expected.game.position.Score);
+    EXPECT_EQ(Player().RecordTable, expected.progress.RecordTable);
+}
+
+TEST_F(Keys, KeysDuringAMoveWaitAndFollowInOrder) {
+    GameSnapshot expected = Snapshot();
+    // All queued before the first runs: the later ones arrive during the first break animation.
+    QueueKey(key::kDown);
+    QueueKey(key::kRight);
+    QueueKey(key::kReturn);
+    QueueKey(key::kRight);
+    QueueKey(key::kReturn);
+    QueueKey('Z', kCtrlKey);
+    QueueKey(key::kUp);
+    system.Pump();
+
+    NullView view;
+    ASSERT_GE(ApplyPress(expected.game, expected.progress, {1, 10}).broken, 2);
+    const std::optional<Cell> second =
+        ArrowTarget(expected.game.position.Board, Cell{1, 10}, Arrow::Right);
+    ASSERT_TRUE(second);
+    ApplyPress(expected.game, expected.progress, *second);
+    ASSERT_TRUE(UndoMove(expected.game, expected.progress, view));
+    const std::optional<Cell> last = ArrowTarget(expected.game.position.Board, second, Arrow::Up);
+    ASSERT_TRUE(last);
+
+    EXPECT_EQ(State().position.Board, expected.game.position.Board);
+    EXPECT_EQ(State().position.Score, expected.game.position.Score);
+    EXPECT_EQ(Main().PicMain.Tag(), Tag(*last));
+    EXPECT_TRUE(ShowsBoardWithCurrent(*last));
+}
+
+TEST_F(Keys, UndoAndRedoWalkThroughTheLevelsPositions) {
+    const GameSnapshot built = Snapshot();
+    PressCell({1, 10});
+    const GameSnapshot after = Snapshot();
+    ASSERT_EQ(after.game.position.Score, 3);
+
+    struct Step {
+        int keyCode;
+        int shift;
+        const GameSnapshot& shows;
+    };
+    const Step steps[] = {
+        {'Z', 0, after},                     // not a take-back without Ctrl
+        {'Z', kCtrlKey, built},              // undo
+        {'Z', kCtrlKey, built},              // nothing before the first position
+        {'Y', kCtrlKey, after},              // redo
+        {'Y', kCtrlKey, after},              // nothing after the last
+        {key::kBack, 0, built},              // undo
+        {'Z', kCtrlKey | kShiftKey, after},  // redo
+    };
+    for (const Step& step : steps) {
+        PressKey(step.keyCode, step.shift);
+        EXPECT_EQ(State().position.Board, step.shows.game.position.Board)
+            << "key " << step.keyCode << " with " << step.shift;
+        EXPECT_EQ(State().position.Score, step.shows.game.position.Score);
+        EXPECT_EQ(State().position.BlocksLeft, step.shows.game.position.BlocksLeft);
+        EXPECT_EQ(Player().RecordTable, after.progress.RecordTable) << "nothing counted is lowered";
+    }
+    PressKey('Z', kCtrlKey);
+    Surface bar(800, 48);
+    DrawScoreBar(bar, referenceFont, Player(), built.game.position, Language::Japanese);
+    EXPECT_TRUE(SameArea(Main().PicScore.Image(), 0, 0, bar, 0, 0, 800, 48))
+        << "the score bar shows the first position's blocks and score, and the counted play";
+}
+
+TEST_F(Keys, UndoFromALostPositionTakesOffTheStampAndTheLock) {
+    for (const Cell cell : {Cell{1, 8}, Cell{1, 10}, Cell{0, 10}, Cell{2, 9}}) {
+        Pause();
+        PressCell(cell);
+    }
+    ASSERT_TRUE(State().screen.BoardLocked) << "the four presses lose level 1";
+    PressKey(key::kLeft);
+    EXPECT_EQ(Main().PicMain.Tag(), u"2,9") << "a locked board takes no arrows";
+
+    PressKey(key::kBack);
+    EXPECT_FALSE(State().screen.BoardLocked);
+    EXPECT_TRUE(ShowsBoardWithCurrent({2, 9})) << "no stamp, no marked blocks";
+    PressKey('Y', kCtrlKey);
+    EXPECT_TRUE(State().screen.BoardLocked) << "the lost position is judged lost again";
+}
+
+TEST_F(Keys, AnUndoLeavesTheRecordsFileAlone) {
+    PressKey(key::kPageDown);
+    PressKey(key::kPageUp);  // both save
+    PressCell({1, 10});
+    const std::string saved = FileBytes(RecordsFile());
+    ASSERT_FALSE(saved.empty());
+    PressKey('Z', kCtrlKey);
+    EXPECT_EQ(FileBytes(RecordsFile()), saved);
+    PressKey(key::kPageDown);
+    EXPECT_TRUE(FileBytes(RecordsFile()).starts_with("1,1,0,0,3,"))
+        << "the undone move's play and score are kept";
+}
+
+// --- The menu's actions
+
+struct MenuKey {
+    const char* name;
+    int keyCode;
+    int shift;
+    int level;  // after the key; 0 when the game has closed
+    int score;
+    bool recordsScreen;
+};
+
+class MenuKeys : public Keys, public ::testing::WithParamInterface<MenuKey> {};
+
+TEST_P(MenuKeys, DoWhatTheirButtonsDo) {
+    const MenuKey& c = GetParam();
+    PressCell({1, 10});
+    PressKey(c.keyCode, c.shift);
+    if (c.level == 0) {
+        EXPECT_FALSE(Main().IsOpen());
+        EXPECT_TRUE(FileBytes(RecordsFile()).starts_with("1,1,0,0,3,")) << "saved on the way out";
+        return;
+    }
+    EXPECT_TRUE(Main().IsOpen());
+    EXPECT_EQ(Player().CurrentLevel, c.level);
+    EXPECT_EQ(State().position.Score, c.score);
+    EXPECT_EQ(Main().ScoreScreen() != nullptr, c.recordsScreen);
+    EXPECT_EQ(Player().RecordTable[1].PlayCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MenuKeys,
+    ::testing::Values(MenuKey{"PageDownNext", key::kPageDown, 0, 2, 0, false},
+                      MenuKey{"PageUpPreviousWraps", key::kPageUp, 0, 500, 0, false},
+                      MenuKey{"CtrlNRestarts", 'N', kCtrlKey, 1, 0, false},
+                      MenuKey{"F5Restarts", key::kF1 + 4, 0, 1, 0, false},
+                      MenuKey{"SRecords", 'S', 0, 1, 3, true},
+                      MenuKey{"EscapeExits", key::kEscape, 0, 0, 0, false},
+                      MenuKey{"ShiftEscapeExits", key::kEscape, kShiftKey, 0, 0, false},
+                      MenuKey{"CtrlQExits", 'Q', kCtrlKey, 0, 0, false},
+                      MenuKey{"NAloneNothing", 'N', 0, 1, 3, false},
+                      MenuKey{"ShiftSNothing", 'S', kShiftKey, 1, 3, false},
+                      MenuKey{"QAloneNothing", 'Q', 0, 1, 3, false},
+                      MenuKey{"AltPageDownNothing", key::kPageDown, kAltKey, 1, 3, false}),
+    [](const ::testing::TestParamInfo<MenuKey>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace bm::testing_game
