@@ -11,27 +11,26 @@
 // finished one; other: how long, after mapping, the window showed anything else in that region.
 // Then it waits for the program and exits with its status.
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XShm.h>
 #include <X11/extensions/Xdamage.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "x_readback.h"
+
 namespace {
+
+using bench::NowMs;
+using bench::SharedImage;
 
 struct Options {
     int x = 0, y = 0, width = 0, height = 0;  // 0 x 0: the whole window
@@ -45,12 +44,6 @@ struct Frame {
     double ms;
     std::uint64_t hash;
 };
-
-double NowMs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 [[noreturn]] void Usage() {
     std::fprintf(stderr,
@@ -84,67 +77,6 @@ Options Parse(int argc, char** argv) {
     }
     Usage();
 }
-
-// A window can vanish between an event and the read-back: such a read simply fails.
-int IgnoreXErrors(Display*, XErrorEvent*) {
-    return 0;
-}
-
-std::uint64_t Fnv1a(const char* data, std::size_t size) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (std::size_t i = 0; i < size; ++i) {
-        h ^= static_cast<unsigned char>(data[i]);
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
-// The read-back goes through shared memory: a picture of the board is 1.6 MB, too much to pull
-// through the X connection every few milliseconds on a busy machine.
-class SharedImage {
-  public:
-    SharedImage(Display* display, int width, int height) : display_(display) {
-        const int screen = DefaultScreen(display);
-        image_ =
-            XShmCreateImage(display, DefaultVisual(display, screen), DefaultDepth(display, screen),
-                            ZPixmap, nullptr, &info_, width, height);
-        if (!image_) return;
-        info_.shmid =
-            shmget(IPC_PRIVATE, static_cast<std::size_t>(image_->bytes_per_line) * image_->height,
-                   IPC_CREAT | 0600);
-        if (info_.shmid < 0) return;
-        info_.shmaddr = image_->data = static_cast<char*>(shmat(info_.shmid, nullptr, 0));
-        info_.readOnly = False;
-        attached_ = XShmAttach(display, &info_);
-        XSync(display, False);
-        // Removed now, freed when both sides have detached.
-        shmctl(info_.shmid, IPC_RMID, nullptr);
-    }
-    ~SharedImage() {
-        if (attached_) XShmDetach(display_, &info_);
-        if (info_.shmaddr) shmdt(info_.shmaddr);
-        if (image_) {
-            image_->data = nullptr;
-            XDestroyImage(image_);
-        }
-    }
-    SharedImage(const SharedImage&) = delete;
-    SharedImage& operator=(const SharedImage&) = delete;
-
-    // The hash of the window's pixels at (x, y); nullopt when the read failed.
-    std::optional<std::uint64_t> Read(::Window window, int x, int y) {
-        if (!attached_ || !XShmGetImage(display_, window, image_, x, y, AllPlanes))
-            return std::nullopt;
-        return Fnv1a(image_->data,
-                     static_cast<std::size_t>(image_->bytes_per_line) * image_->height);
-    }
-
-  private:
-    Display* display_;
-    XShmSegmentInfo info_{};
-    XImage* image_ = nullptr;
-    bool attached_ = false;
-};
 
 class Watcher {
   public:
@@ -240,7 +172,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "frame_watch: the X server has no DAMAGE extension\n");
         return 2;
     }
-    XSetErrorHandler(IgnoreXErrors);
+    XSetErrorHandler(bench::IgnoreXErrors);
     fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
     // Top-level windows are the root's children: their mapping is reported here.
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);

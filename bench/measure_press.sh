@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Run by hand: how soon the game answers the hand, side by side with a bare SDL window that draws
+# itself anew on every press (bench/bare_sdl_window --press), under an Xvfb of our own. The two
+# programs take turns, each started afresh in every round from a fresh folder and home;
+# press_watch sends the pointer and the keys through XTEST and reads the windows back on every X
+# damage. For each kind of step it reports, in ms from the input sent, the first changed picture
+# and the settled one: median, 95th and 99th percentile.
+#   hover       the pointer onto a block: its hover look
+#   press       a press on a block without an equal one in its row: its pressed look
+#   break       a press on one of two equal blocks: the pressed look, then the break frames of
+#               both blocks and the fall (the settled picture)
+#   records 1st the records button, the first time in a run: the records window with its list
+#   records     the records button again, after Escape closed the window
+#   list key    Down on the open records window: the frame moves
+# The bare window answers a press and a pointer move with a new picture, the records button with a
+# second window of the same size (made anew every time) and a key there with a new picture.
+#   bench/measure_press.sh [--rounds N] [--presses N] [--smoke] [BUILD_FOLDER]
+# --rounds: program starts of each (default 6); --presses: presses of each kind and records
+# openings after the first, per round (default 6): at least 30 of each in all.
+# --smoke: one round of two, no goals checked (CI checks only that it works).
+# The measurement runs at a raised priority when allowed (root); both programs get the same.
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+rounds=6
+presses=6
+build=$repo/build
+while [[ $# -gt 0 ]]; do
+  case $1 in
+    --rounds) rounds=$2; shift 2 ;;
+    --presses) presses=$2; shift 2 ;;
+    --smoke) rounds=1; presses=2; shift ;;
+    *) build=$1; shift ;;
+  esac
+done
+game=$build/src/app/brindlemoss
+watch=$build/bench/press_watch
+bare=$build/bench/bare_sdl_window
+for program in "$game" "$watch" "$bare"; do
+  [[ -x "$program" ]] || { echo "build $program first" >&2; exit 1; }
+done
+
+renice -n -10 $$ >/dev/null 2>&1 || true
+work=$(mktemp -d)
+export SDL_AUDIODRIVER=dummy
+source "$repo/scripts/xvfb"
+start_xvfb
+cleanup() {
+  kill "$XVFB_PID" 2>/dev/null || true
+  wait "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The steps, in the main window's pixels. Level 1's bottom row (y 552) holds, from the left, two
+# equal blocks at x 304 and 400 and a block of its own at x 496; the board is empty at (400, 200).
+# The title strip's buttons: the records button at (549, 12), the restart button at (659, 12).
+steps() {
+  echo "- move 400 200"
+  echo "records_1st open 549 12"
+  echo "- close Escape"
+  for _ in $(seq "$presses"); do
+    echo "- move 400 200"
+    echo "hover move 496 552"
+    echo "press down 496 552"
+    echo "- up"
+    echo "break down 304 552"
+    echo "- up"
+    echo "- click 659 12"
+  done
+  echo "- move 400 200"
+  for _ in $(seq "$presses"); do
+    echo "records open 549 12"
+    echo "list_key key Down"
+    echo "- close Escape"
+  done
+}
+
+# Runs PROGRAM [ARGS] from a fresh folder and home under press_watch; appends its reports to
+# $work/NAME.
+watched() {
+  local name=$1 run=$2
+  shift 2
+  local dir=$work/$name$run
+  mkdir -p "$dir/home"
+  cp "$1" "$dir/"
+  local program=$dir/$(basename "$1")
+  shift
+  if ! steps | HOME=$dir/home XDG_CACHE_HOME=$dir/home/cache XDG_RUNTIME_DIR=$dir/home \
+    "$watch" --settle 150 -- "$program" "$@" >"$dir/report" 2>"$dir/log"; then
+    echo "$name: the watch failed: $(cat "$dir/report" "$dir/log")" >&2
+    exit 1
+  fi
+  grep -v '^pid=' "$dir/report" >>"$work/$name"
+}
+
+: >"$work/game"
+: >"$work/bare"
+for run in $(seq "$rounds"); do
+  watched bare "$run" "$bare" --press
+  watched game "$run" "$game"
+done
+
+# Nearest-rank percentile P of the numbers on stdin; "none" counts as missing.
+percentile() {
+  grep -v none | sort -n | awk -v p="$1" '{a[NR] = $1} END {
+    if (NR == 0) { print "-"; exit }
+    i = int(p / 100 * NR + 0.999999); if (i < 1) i = 1; print a[i] }'
+}
+# median p95 p99 of FIELD (first or settled) of the steps LABEL of PROGRAM, and their count.
+figures() {
+  local values
+  values=$(awk -v l="$1" -v f="$2=" '$1 == l { for (i = 2; i <= NF; ++i) if (index($i, f) == 1) print substr($i, length(f) + 1) }' "$work/$3")
+  printf '%6s %6s %6s  (%d)' "$(percentile 50 <<<"$values")" "$(percentile 95 <<<"$values")" \
+    "$(percentile 99 <<<"$values")" "$(grep -c . <<<"$values")"
+}
+load=$(cut -d ' ' -f 1-3 /proc/loadavg)
+echo "ms from the input sent, $rounds rounds taking turns (load average $load):"
+printf '  %-12s %-8s %-32s %s\n' step program "first change: median p95 p99 (n)" \
+  "settled: median p95 p99 (n)"
+for label in hover press break records_1st records list_key; do
+  for name in bare game; do
+    printf '  %-12s %-8s %s     %s\n' "$label" "$name" "$(figures "$label" first "$name")" \
+      "$(figures "$label" settled "$name")"
+  done
+done
+echo "goals: a press (hover, press, break, list key) changes the game's picture within 5 ms at the"
+echo "median and 16 ms at the 99th percentile; the records window shows its list within 30 ms the"
+echo "first time and 10 ms later (settled)."
