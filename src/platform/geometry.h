@@ -35,6 +35,13 @@ inline Rect Intersect(const Rect& a, const Rect& b) {
     return {l, t, std::max(0, r - l), std::max(0, btm - t)};
 }
 
+// The smallest rectangle holding both.
+inline Rect Bounding(const Rect& a, const Rect& b) {
+    const int l = std::min(a.left, b.left);
+    const int t = std::min(a.top, b.top);
+    return {l, t, std::max(a.Right(), b.Right()) - l, std::max(a.Bottom(), b.Bottom()) - t};
+}
+
 // The title strips of the borderless windows: a drag must always leave enough of one on the
 // screen to grab it again.
 inline constexpr int kTitleStripHeight = 24;

@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/window_system.h"
@@ -69,8 +70,44 @@ void Window::Move(int left, int top, int width, int height) {
 void Window::Recompose(const Rect& area) {
     const Rect clip = Intersect(area, {0, 0, Width(), Height()});
     if (clip.Empty() || screen_.Width() != Width() || screen_.Height() != Height()) return;
-    ComposeTree(*this, {0, 0}, clip);
-    if (open_) system_.GetBackend().Present(*this, clip);
+    if (!open_) return ComposeTree(*this, {0, 0}, clip);
+    // Only what changed goes to the screen: a press that changes one cell of the board sends
+    // that cell, not the whole board, and shows at once. Changed parts of neighbouring bands go
+    // as one.
+    Rect changed;
+    for (int top = clip.top; top < clip.Bottom(); top += kBandRows) {
+        const Rect band{clip.left, top, clip.width, std::min(kBandRows, clip.Bottom() - top)};
+        const Rect bandChanged = ComposeBand(band);
+        if (!bandChanged.Empty()) {
+            changed = changed.Empty() ? bandChanged : Bounding(changed, bandChanged);
+        } else if (!changed.Empty()) {
+            system_.GetBackend().Present(*this, changed);
+            changed = {};
+        }
+    }
+    if (!changed.Empty()) system_.GetBackend().Present(*this, changed);
+}
+
+Rect Window::ComposeBand(const Rect& band) {
+    const auto width = static_cast<std::size_t>(band.width);
+    before_.resize(width * static_cast<std::size_t>(band.height));
+    for (int y = 0; y < band.height; ++y)
+        std::copy_n(screen_.Row(band.top + y) + band.left, width, before_.data() + y * width);
+    ComposeTree(*this, {0, 0}, band);
+    int left = band.Right(), right = band.left, top = band.Bottom(), bottom = band.top;
+    for (int y = 0; y < band.height; ++y) {
+        const std::uint32_t* now = screen_.Row(band.top + y) + band.left;
+        const std::uint32_t* was = before_.data() + y * width;
+        const auto first = std::mismatch(now, now + width, was).first;
+        if (first == now + width) continue;
+        int last = band.width - 1;
+        while (now[last] == was[last]) --last;
+        left = std::min(left, band.left + static_cast<int>(first - now));
+        right = std::max(right, band.left + last + 1);
+        top = std::min(top, band.top + y);
+        bottom = band.top + y + 1;
+    }
+    return left < right ? Rect{left, top, right - left, bottom - top} : Rect{};
 }
 
 void Window::ComposeTree(const Element& element, Point origin, const Rect& clip) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/drawing_surface.h"
 
@@ -43,7 +45,8 @@ class Window : public DrawingSurface {
 
     // What the screen shows of this window.
     const Surface& Screen() const { return screen_; }
-    // Recomposes this area (window pixels) of the screen image and has the backend present it.
+    // Recomposes this area (window pixels) of the screen image and has the backend present the
+    // parts of it that changed.
     void Recompose(const Rect& area);
 
     // The element that gets the keys, or null (then the window itself gets them).
@@ -55,13 +58,19 @@ class Window : public DrawingSurface {
     void FocusNextAfter(const Element& element);
 
   private:
+    // Rows composed at a time: the part of a recomposed area that changed is found band by band.
+    static constexpr int kBandRows = 32;
+
     void ComposeTree(const Element& element, Point origin, const Rect& clip);
+    // Composes the band into the screen image; returns the part of it that changed.
+    Rect ComposeBand(const Rect& band);
 
     WindowSystem& system_;
     std::u16string caption_;
     bool open_ = false;
     bool showInTaskbar_ = true;
     Surface screen_;
+    std::vector<std::uint32_t> before_;  // a band of the screen image as it was
     ElementRef focused_;
 };
 
