@@ -223,6 +223,7 @@ NoDisplay::NoDisplay(const std::string& why)
 SdlBackend::~SdlBackend() {
     sound_.reset();
     shown_.clear();
+    hidden_.clear();
     systemCursors_.clear();
     customCursors_.clear();
     SDL_Quit();
@@ -252,16 +253,10 @@ Window* SdlBackend::ByWindowId(std::uint32_t id) {
 // --- Windows
 
 void SdlBackend::ShowWindow(Window& window) {
-    Shown shown;
-    shown.window.reset(SDL_CreateWindow(
-        ToUtf8(window.Caption()).c_str(), ToScreen(window.Left()), ToScreen(window.Top()),
-        ToScreen(std::max(1, window.Width())), ToScreen(std::max(1, window.Height())),
-        SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
-            (window.ShowInTaskbar() ? 0 : SDL_WINDOW_SKIP_TASKBAR)));
+    Shown shown = TakeHidden(window);
+    if (!shown.window) shown = Make(window);
     if (!shown.window) return;
-    Identify(shown.window.get());
     SDL_Window* sdlWindow = shown.window.get();
-    shown.canvas = X11Canvas::For(sdlWindow, scale_);
     X11Canvas* canvas = shown.canvas.get();
     shown_[&window] = std::move(shown);
     // The window is drawn before it is shown: the X server paints that frame as it maps the
@@ -269,8 +264,50 @@ void SdlBackend::ShowWindow(Window& window) {
     // frame again while the player already sees it, and hold up the X server meanwhile.
     if (canvas) canvas->PaintWhenMapped(window.Screen());
     SDL_ShowWindow(sdlWindow);
-    SDL_SetWindowPosition(sdlWindow, ToScreen(window.Left()), ToScreen(window.Top()));
+    // Only a window manager that put the window elsewhere is overruled: after a move SDL waits
+    // for the window manager, up to a tenth of a second.
+    PlaceAt(sdlWindow, window.Left(), window.Top());
     FocusWindow(sdlWindow);
+}
+
+SdlBackend::Shown SdlBackend::Make(const Window& window) {
+    Shown shown;
+    shown.window.reset(SDL_CreateWindow(
+        ToUtf8(window.Caption()).c_str(), ToScreen(window.Left()), ToScreen(window.Top()),
+        ToScreen(std::max(1, window.Width())), ToScreen(std::max(1, window.Height())),
+        SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
+            (window.ShowInTaskbar() ? 0 : SDL_WINDOW_SKIP_TASKBAR)));
+    if (!shown.window) return shown;
+    Identify(shown.window.get());
+    shown.canvas = X11Canvas::For(shown.window.get(), scale_);
+    return shown;
+}
+
+SdlBackend::Shown SdlBackend::TakeHidden(const Window& window) {
+    const int width = ToScreen(std::max(1, window.Width()));
+    const int height = ToScreen(std::max(1, window.Height()));
+    const Uint32 skipTaskbar = window.ShowInTaskbar() ? 0 : SDL_WINDOW_SKIP_TASKBAR;
+    for (auto it = hidden_.begin(); it != hidden_.end(); ++it) {
+        SDL_Window* w = it->window.get();
+        int keptWidth = 0, keptHeight = 0;
+        SDL_GetWindowSize(w, &keptWidth, &keptHeight);
+        if (keptWidth != width || keptHeight != height ||
+            (SDL_GetWindowFlags(w) & SDL_WINDOW_SKIP_TASKBAR) != skipTaskbar)
+            continue;
+        Shown shown = std::move(*it);
+        hidden_.erase(it);
+        SDL_SetWindowTitle(w, ToUtf8(window.Caption()).c_str());
+        PlaceAt(w, window.Left(), window.Top());
+        return shown;
+    }
+    return {};
+}
+
+void SdlBackend::PlaceAt(SDL_Window* window, int left, int top) {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    if (x != ToScreen(left) || y != ToScreen(top))
+        SDL_SetWindowPosition(window, ToScreen(left), ToScreen(top));
 }
 
 void SdlBackend::Identify(SDL_Window* window) {
@@ -285,7 +322,14 @@ void SdlBackend::Identify(SDL_Window* window) {
 }
 
 void SdlBackend::HideWindow(Window& window) {
-    shown_.erase(&window);
+    auto node = shown_.extract(&window);
+    if (!node.empty()) {
+        // Kept hidden for the next window of its size and kind, such as the records screen
+        // opened again: showing a hidden window costs a fraction of making and mapping a new one.
+        SDL_HideWindow(node.mapped().window.get());
+        hidden_.push_back(std::move(node.mapped()));
+        if (hidden_.size() > kKeptHidden) hidden_.erase(hidden_.begin());
+    }
     // Without a window manager the keyboard focus would go nowhere: give it to a window left.
     RestoreFocus();
 }

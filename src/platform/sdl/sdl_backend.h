@@ -27,11 +27,11 @@ class NoDisplay : public std::runtime_error {
     explicit NoDisplay(const std::string& why);
 };
 
-// The game's backend: one borderless SDL window per shown top-level window, the changed parts of
-// its screen image copied into the window (x11_canvas.h) or SDL's framebuffer for it; SDL's events
-// translated for the window system; the loop blocks in SDL_WaitEvent, so an idle game uses no
-// processor time. Construction throws NoDisplay unless SDL reaches a real window system (X11 or
-// Wayland).
+// The game's backend: one borderless SDL window per shown top-level window (a closed window's is
+// kept hidden for the next one of its size and kind), the changed parts of its screen image
+// copied into the window (x11_canvas.h) or SDL's framebuffer for it; SDL's events translated for
+// the window system; the loop blocks in SDL_WaitEvent, so an idle game uses no processor time.
+// Construction throws NoDisplay unless SDL reaches a real window system (X11 or Wayland).
 //
 // On a desktop that asks for scaling (desktop_scale.h) every window is shown `scale` times
 // larger, each pixel of its screen image a square of screen pixels; positions, sizes and pointer
@@ -80,7 +80,17 @@ class SdlBackend final : public Backend {
         std::unique_ptr<X11Canvas> canvas;
     };
 
+    // The windows kept hidden after closing, the oldest first.
+    static constexpr std::size_t kKeptHidden = 2;
+
     Shown* Find(const Window& window);
+    // A new hidden window for `window`, at its place and size.
+    Shown Make(const Window& window);
+    // A kept hidden window of `window`'s size and kind, with its caption and at its place; an
+    // empty one when none fits.
+    Shown TakeHidden(const Window& window);
+    // Moves the SDL window to (left, top) in game pixels, unless it is there.
+    void PlaceAt(SDL_Window* window, int left, int top);
     // Gives a new window the game's class and icon, before it is mapped.
     void Identify(SDL_Window* window);
     Window* ByWindowId(std::uint32_t id);
@@ -100,6 +110,7 @@ class SdlBackend final : public Backend {
     const FontEngine& fonts_;
     SystemClock clock_;
     std::map<Window*, Shown> shown_;
+    std::vector<Shown> hidden_;
     std::map<int, std::unique_ptr<SDL_Cursor, Deleter>> systemCursors_;
     std::map<const PointerImage*, std::unique_ptr<SDL_Cursor, Deleter>> customCursors_;
     SDL_Cursor* currentCursor_ = nullptr;
