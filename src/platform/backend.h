@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/background_work.h"
 #include "platform/clock.h"
 #include "platform/display_modes.h"
 #include "platform/font.h"
@@ -36,6 +37,8 @@ struct InputEvent {
 class EventSink {
   public:
     virtual void Deliver(const InputEvent& event) = 0;
+    // What a background job handed back, run on the loop's thread.
+    virtual void Arrive(const Arrival& arrival) = 0;
 
   protected:
     ~EventSink() = default;
@@ -84,6 +87,11 @@ class Backend {
     // Waits up to timeoutMs (negative: without limit) for input, then delivers everything that
     // is pending to the sink. Uses no processor time while it waits.
     virtual void WaitEvents(int timeoutMs, EventSink& sink) = 0;
+    // Runs `job` away from the event loop; what it hands back reaches the sink's Arrive from a
+    // later wait, as an event: the window never waits for it. SDL runs it on a worker thread
+    // whose result wakes the wait; headless runs it once every input queued before it has been
+    // delivered, so a test is reproducible.
+    virtual void RunInBackground(BackgroundJob job) = 0;
     // Whether the pointer button (mask bit) is held now.
     virtual bool ButtonHeld(int button) = 0;
 

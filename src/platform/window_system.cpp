@@ -48,6 +48,10 @@ void WindowSystem::Guarded(F&& handler) {
     }
 }
 
+void WindowSystem::Arrive(const Arrival& arrival) {
+    Guarded(arrival);
+}
+
 void WindowSystem::ReportSwallowed(const std::string& kind, const char* what) {
     if (!swallowedKinds_.insert(kind).second) return;
     std::fprintf(stderr, "brindlemoss: an event handler failed with %s%s%s (reported once)\n",

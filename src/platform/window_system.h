@@ -76,6 +76,9 @@ class WindowSystem final : public EventSink {
     // the backend has a scripted answer; true for Yes. The owner is in front again afterwards. A
     // close request meanwhile waits for the answer.
     bool AskYesNo(Window* owner, const Question& question);
+    // Slow work (the hint): `job` runs away from the window, and what it hands back runs later
+    // from the event loop, guarded as every handler is. The window never waits for it.
+    void RunInBackground(BackgroundJob job) { backend_.RunInBackground(std::move(job)); }
 
     // For windows, elements and timers.
     void WindowOpened(Window& window);
@@ -89,6 +92,7 @@ class WindowSystem final : public EventSink {
     void UpdatePointerImage();
 
     void Deliver(const InputEvent& event) override;
+    void Arrive(const Arrival& arrival) override;
 
   private:
     struct Press {

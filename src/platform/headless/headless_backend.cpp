@@ -23,11 +23,13 @@ void HeadlessBackend::Queue(InputEvent event) {
         event.y += event.window->Top();
     }
     queue_.push_back(event);
+    ++queued_;
 }
 
 InputEvent HeadlessBackend::TakeNext() {
     InputEvent e = queue_.front();
     queue_.pop_front();
+    ++taken_;
     if (e.kind <= InputEvent::Kind::PointerUp) pointer_ = {e.x, e.y};
     if (e.window) {
         e.x -= e.window->Left();
@@ -138,16 +140,29 @@ std::optional<bool> HeadlessBackend::ScriptedAnswer(const Question& question) {
 }
 
 void HeadlessBackend::WaitEvents(int timeoutMs, EventSink& sink) {
-    if (queue_.empty() && timeoutMs < 0 && onIdle) onIdle();
-    if (queue_.empty()) {
+    if (!HasPendingInput() && timeoutMs < 0 && onIdle) onIdle();
+    if (!HasPendingInput()) {
         if (timeoutMs < 0)
             throw std::logic_error("headless: the event loop would wait for input forever");
         clock_.AdvanceMilliseconds(timeoutMs);
         return;
     }
     // One at a time from the queue itself, so an interactive move started by a handler can take
-    // the moves that follow it.
-    while (!queue_.empty()) sink.Deliver(TakeNext());
+    // the moves that follow it. A job's turn comes when the input queued before it is delivered,
+    // so the queue is never empty while a job waits.
+    while (HasPendingInput()) {
+        if (!jobs_.empty() && jobs_.front().after <= taken_) {
+            const BackgroundJob job = std::move(jobs_.front().job);
+            jobs_.pop_front();
+            sink.Arrive(RunJob(job));
+        } else {
+            sink.Deliver(TakeNext());
+        }
+    }
+}
+
+void HeadlessBackend::RunInBackground(BackgroundJob job) {
+    jobs_.push_back({queued_, std::move(job)});
 }
 
 void HeadlessBackend::PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wave) {

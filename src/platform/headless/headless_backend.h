@@ -34,7 +34,8 @@ class HeadlessBackend final : public Backend {
     void ReleaseKey(Window& window, int keyCode, int shift = 0);
     void TypeCharacter(Window& window, int code);
     void RequestQuit();
-    bool HasPendingInput() const { return !queue_.empty(); }
+    // Input queued and not yet delivered, or a background job not yet run.
+    bool HasPendingInput() const { return !queue_.empty() || !jobs_.empty(); }
 
     // Pointer-button polling: from virtual millisecond `atMs` on, the held buttons are `buttons`.
     void ScheduleHeldButtons(std::int64_t atMs, int buttons);
@@ -86,6 +87,9 @@ class HeadlessBackend final : public Backend {
     void DragWindow(Window& window) override;
     std::optional<bool> ScriptedAnswer(const Question& question) override;
     void WaitEvents(int timeoutMs, EventSink& sink) override;
+    // The job runs on the loop's thread once every input queued before it has been delivered,
+    // and its arrival follows at once: the same order on every run.
+    void RunInBackground(BackgroundJob job) override;
     bool ButtonHeld(int button) override;
     HighResClock& Clock() override { return clock_; }
     LocalDateTime LocalTime() override { return localTime_; }
@@ -102,6 +106,14 @@ class HeadlessBackend final : public Backend {
     Rect desktop_;
     VirtualClock clock_{1'000'000, 1};
     std::deque<InputEvent> queue_;
+    // Inputs queued and taken so far; a job waits until `taken_` reaches the count of its start.
+    std::uint64_t queued_ = 0;
+    std::uint64_t taken_ = 0;
+    struct PendingJob {
+        std::uint64_t after;
+        BackgroundJob job;
+    };
+    std::deque<PendingJob> jobs_;
     Point pointer_;  // where the last delivered input happened, in desktop pixels
     int heldButtons_ = 0;
     std::map<std::int64_t, int> buttonSchedule_;

@@ -198,6 +198,11 @@ SdlBackend::SdlBackend(const FontEngine& fonts, int largestWidth, int largestHei
     HangUpClosesLikeTerminate();
     ChooseScale(largestWidth, largestHeight);
     sound_ = std::make_unique<SdlSound>();
+    worker_ = std::make_unique<WorkerThread>([] {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    });
 }
 
 void SdlBackend::ChooseScale(int largestWidth, int largestHeight) {
@@ -221,6 +226,7 @@ NoDisplay::NoDisplay(const std::string& why)
     : std::runtime_error("cannot open the display: " + why) {}
 
 SdlBackend::~SdlBackend() {
+    worker_.reset();
     sound_.reset();
     shown_.clear();
     hidden_.clear();
@@ -501,6 +507,7 @@ void SdlBackend::WaitEvents(int timeoutMs, EventSink& sink) {
         Translate(event, sink);
         while (SDL_PollEvent(&event)) Translate(event, sink);
     }
+    worker_->DeliverArrivals(sink);
     sound_->DoChores();
 }
 

@@ -57,6 +57,7 @@ class SdlBackend final : public Backend {
     Rect Desktop() const override;
     void DragWindow(Window& window) override;
     void WaitEvents(int timeoutMs, EventSink& sink) override;
+    void RunInBackground(BackgroundJob job) override { worker_->Start(std::move(job)); }
     bool ButtonHeld(int button) override;
     HighResClock& Clock() override { return clock_; }
     LocalDateTime LocalTime() override;
@@ -123,6 +124,8 @@ class SdlBackend final : public Backend {
     int iconHeight_ = 0;
     std::vector<std::uint8_t> iconRgba_;
     std::unique_ptr<X11DisplayModes> displayModes_;  // made at the first question
+    // Its arrivals wake SDL_WaitEvent with a user event; it ends before SDL does.
+    std::unique_ptr<WorkerThread> worker_;
 };
 
 }  // namespace bm
