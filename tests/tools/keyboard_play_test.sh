@@ -83,11 +83,11 @@ red "$work/undo.png" && fail "the stamp stayed after an undo"
 "$tool" play "$work/first.png" "${presses[@]}" key:Ctrl+Z key:Backspace key:Ctrl+Z key:Ctrl+Z \
   key:Ctrl+Z || fail "play undoing to the start failed"
 "$tool" play "$work/built.png" move:366,498 || fail "play with a move failed"
-# The score bar's first line differs (one play counted): compare the board below it.
-board_of() { convert "$1" -crop 800x528+0+72 +repage "$2"; }
-board_of "$work/first.png" "$work/first-board.png"
-board_of "$work/built.png" "$work/built-board.png"
-cmp -s "$work/first-board.png" "$work/built-board.png" || fail "undo did not reach the first position"
+# The score bar's first line differs (one play counted): compare the board below it, pixel by
+# pixel (the files convert writes carry the time they were made).
+board_differs() { compare -metric AE -crop 800x528+0+72 "$1" "$2" null: 2>&1 || true; }
+[[ $(board_differs "$work/first.png" "$work/built.png") == 0 ]] ||
+  fail "undo did not reach the first position"
 # Redo to the end: the lost position again, stamp and all.
 "$tool" play "$work/redo.png" --records-out "$work/redo.ini" "${presses[@]}" key:Ctrl+Z key:Ctrl+Z \
   key:Ctrl+Z key:Ctrl+Z key:Ctrl+Y key:Ctrl+Shift+Z key:Ctrl+Y key:Ctrl+Y ||
