@@ -38,6 +38,7 @@ struct Asking : Framework {
         };
         const bool yes = system.AskYesNo(owner, question);
         backend.onIdle = nullptr;
+        box = nullptr;  // gone with the question
         return yes;
     }
 
@@ -81,7 +82,6 @@ TEST_F(QuestionBoxTest, KeysAnswerWithTheFocusedButtonAndEscapeSaysNo) {
             for (const auto& [code, shift] : c.keys) Key(code, shift);
         });
         EXPECT_EQ(yes, c.yes) << c.name;
-        EXPECT_FALSE(box->IsOpen()) << c.name;
     }
 }
 
