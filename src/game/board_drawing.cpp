@@ -61,4 +61,36 @@ void WriteCheerWords(Surface& board, UCFont& font, const CheerWordChoice& words,
     }
 }
 
+std::vector<std::u16string> NoticeLines(std::u16string_view text) {
+    std::vector<std::u16string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t space = text.find(u' ', start);
+        const std::u16string_view word =
+            text.substr(start, space == std::u16string_view::npos ? space : space - start);
+        if (!lines.empty() && lines.back().size() + 1 + word.size() <= kNoticeLineLength) {
+            lines.back() += u' ';
+            lines.back() += word;
+        } else {
+            lines.emplace_back(word);
+        }
+        if (space == std::u16string_view::npos) break;
+        start = space + 1;
+    }
+    return lines;
+}
+
+void WriteNotice(Surface& board, UCFont& font, TextId text, Language language) {
+    constexpr int kPitch = 96;
+    constexpr int kMiddleLineTop = 204;
+    const std::vector<std::u16string> lines = NoticeLines(Text(text, language));
+    const int count = static_cast<int>(lines.size());
+    const int centre = board.Width() / 2;
+    for (int i = 0; i < count; ++i) {
+        const int length = static_cast<int>(lines[i].size());
+        font.FontWrite(board, u'Ⅰ' + lines[i], centre - kPitch / 2 * length,
+                       kMiddleLineTop + kPitch * i - kPitch / 2 * (count - 1), 2.0f, 2.0f, kPitch);
+    }
+}
+
 }  // namespace bm

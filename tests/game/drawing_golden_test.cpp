@@ -57,6 +57,13 @@ GoldenCase CheerWordsCase(const char* name, const CheerWordChoice& words, Langua
             }};
 }
 
+// A hint's notice, on black.
+GoldenCase NoticeCase(const char* name, TextId text, Language language) {
+    return {name, 768, 528, [text, language](Surface& board, Painters& p) {
+                WriteNotice(board, p.font, text, language);
+            }};
+}
+
 struct Built {
     Game game;
     Progress progress;
@@ -126,6 +133,11 @@ const GoldenCase kCases[] = {
     // Oh!, Amazing, Onward!
     CheerWordsCase("cheer_words_en", {TextId::Cheer1_0, TextId::Cheer2_1, TextId::Cheer3_2},
                    Language::English),
+    // One line of eight characters, the widest; in English three lines, broken at the spaces.
+    NoticeCase("notice_cannot_be_cleared", TextId::CannotBeCleared, Language::Japanese),
+    NoticeCase("notice_cannot_be_cleared_en", TextId::CannotBeCleared, Language::English),
+    NoticeCase("notice_no_hint", TextId::NoHint, Language::Japanese),
+    NoticeCase("notice_no_hint_en", TextId::NoHint, Language::English),
     {"board_level1", 768, 528,
      [](Surface& board, Painters& p) {
          const Game game = LevelOneBuilt().game;
@@ -174,6 +186,23 @@ INSTANTIATE_TEST_SUITE_P(Drawing, GoldenPicture, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<GoldenCase>& info) {
                              return CamelCase(info.param.name);
                          });
+
+// Words go together while the line keeps to its length; a longer word stands alone, and so
+// would be cut at the board's edges: no notice of either language has one.
+TEST(NoticeLines, BreaksAtSpacesAndEveryNoticeFits) {
+    using Lines = std::vector<std::u16string>;
+    EXPECT_EQ(NoticeLines(u"NO HINT"), (Lines{u"NO HINT"}));
+    EXPECT_EQ(NoticeLines(u"CANNOT BE CLEARED"), (Lines{u"CANNOT", u"BE", u"CLEARED"}));
+    EXPECT_EQ(NoticeLines(u"AB CD EF GHIJKLMNO"), (Lines{u"AB CD EF", u"GHIJKLMNO"}));
+    for (const TextId text : {TextId::CannotBeCleared, TextId::NoHint}) {
+        for (const Language language : {Language::Japanese, Language::English}) {
+            for (const std::u16string& line : NoticeLines(Text(text, language))) {
+                EXPECT_LE(line.size(), static_cast<std::size_t>(kNoticeLineLength))
+                    << TextName(text) << ", language " << static_cast<int>(language);
+            }
+        }
+    }
+}
 
 }  // namespace
 }  // namespace bm
