@@ -1,7 +1,8 @@
 // The solver as the hint uses it: positions reached by random play from random levels, each
 // decided with a budget of 20,000 positions by one solver that lives across the hints, as the
 // game's does; then every level from its first position with no budget. Prints the times, the
-// positions visited and the memory.
+// positions visited and the memory, and how many winnable positions had their hint in time
+// (those left undecided are searched again, longer, to tell).
 //   solver_bench [POSITIONS [SEED]]     default 2000 positions, seed 1
 #include <sys/resource.h>
 
@@ -23,6 +24,11 @@ namespace bm {
 namespace {
 
 constexpr std::uint64_t kHintBudget = 20000;
+constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
+// The most a hint may take for a winnable position, 99 times in 100.
+constexpr double kHintMs = 50;
+// The longer search that tells what the positions the hint could not decide are.
+constexpr std::uint64_t kPatientBudget = 5'000'000;
 
 struct Sample {
     Board board;
@@ -110,6 +116,8 @@ void Hints(int count, int seed) {
     const long before = PeakKilobytes();
     Solver solver;
     Figures winnable, lost, unknown;
+    std::vector<const Sample*> undecided;
+    int winnableInTime = 0;
     for (const Sample& sample : samples) {
         const auto start = std::chrono::steady_clock::now();
         const double processorStart = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
@@ -123,6 +131,8 @@ void Hints(int count, int seed) {
         figures.ms.push_back(ms);
         figures.processorMs.push_back(processorMs);
         figures.positions.push_back(result.positionsVisited);
+        if (result.verdict == SolveVerdict::Unknown) undecided.push_back(&sample);
+        winnableInTime += result.verdict == SolveVerdict::Winnable && ms <= kHintMs;
     }
     std::printf(
         "Hints, budget %llu positions, %d positions reached by random play (seed %d),\n"
@@ -134,6 +144,23 @@ void Hints(int count, int seed) {
     std::printf("table of proven losses %.1f MB; peak memory grew %.1f MB while solving\n",
                 static_cast<double>(solver.TableBytes()) / (1 << 20),
                 static_cast<double>(PeakKilobytes() - before) / 1024);
+    // What the positions the hint could not decide really are, by a longer search: a winnable
+    // one among them is a winnable position the hint failed.
+    Solver patient;
+    int later[3] = {};
+    for (const Sample* sample : undecided) {
+        ++later[static_cast<int>(
+            patient.Solve(sample->board, sample->size, kPatientBudget).verdict)];
+    }
+    std::printf(
+        "undecided, searched again with %llu positions: %d winnable, %d lost, %d still unknown\n",
+        static_cast<unsigned long long>(kPatientBudget), later[0], later[1], later[2]);
+    const int atLeast = static_cast<int>(winnable.ms.size()) + later[0];
+    const int atMost = atLeast + later[2];
+    std::printf(
+        "of the %d to %d winnable positions, %d had their hint within %.0f ms of wall-clock time: "
+        "%.2f %% at worst\n",
+        atLeast, atMost, winnableInTime, kHintMs, 100.0 * winnableInTime / atMost);
 }
 
 void AllLevels() {
@@ -145,8 +172,7 @@ void AllLevels() {
         Game game;
         Progress progress;
         BuildOpenLevel(game, progress, level);
-        const SolveResult result =
-            solver.Solve(game.position.Board, game.size, std::numeric_limits<std::uint64_t>::max());
+        const SolveResult result = solver.Solve(game.position.Board, game.size, kNoLimit);
         positions += result.positionsVisited;
         ++counts[static_cast<int>(result.verdict)];
     }
