@@ -5,6 +5,7 @@
 
 #include "assets/asset_store.h"
 #include "game/board_drawing.h"
+#include "game/hint.h"
 #include "game/judgement.h"
 #include "game/level.h"
 #include "game/move.h"
@@ -27,6 +28,11 @@ constexpr Color kTitleStripColor = 0x404040;
 constexpr int kMenuButtons = 5;
 constexpr int kMenuButtonWidth = 55;
 constexpr int kMenuButtonHeight = 18;
+// The hint's block shows its normal and its hover look in turn, two times each, ending on the
+// hover look; a notice stays on the board for 1.5 s.
+constexpr int kHintFlashMs = 150;
+constexpr int kHintFlashLooks = 4;
+constexpr int kHintNoticeMs = 1500;
 
 // The "HAND" pointer as the framework takes it: pixels drawn where the picture is opaque.
 std::shared_ptr<const PointerImage> HandPointer() {
@@ -75,6 +81,7 @@ std::optional<frmMain::KeyCommand> CommandOfKey(int keyCode, int shift) {
         {key::kEscape, kAnyModifiers, Command::Exit},
         {'Q', kCtrlKey, Command::Exit},
         {key::kF1, 0, Command::Help},
+        {'H', 0, Command::Hint},
     };
     for (const KeyBinding& binding : kKeys) {
         if (binding.keyCode == keyCode &&
@@ -110,7 +117,11 @@ frmMain::frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress,
       language_(language),
       wait_(system.Clock()),
       chuo_(WaveResource("chuo.wav")),
-      hand_(HandPointer()) {
+      hand_(HandPointer()),
+      hints_(system,
+             [this](const Board& askedAbout, const Hint& hint) { ShowHint(askedAbout, hint); }),
+      hintFlash_(system, kHintFlashMs),
+      hintNotice_(system, kHintNoticeMs) {
     SetCaption(u"Brindlemoss");
     SetKeyPreview(true);
     UCFont1.SetVisible(false);
@@ -121,6 +132,8 @@ frmMain::frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress,
     PicMain.Events().MouseDown.Connect([this](const MouseArgs& m) { PicMain_MouseDown(m.x, m.y); });
     PicMain.Events().MouseMove.Connect([this](const MouseArgs& m) { PicMain_MouseMove(m.x, m.y); });
     PicStatusUp.Events().MouseDown.Connect([this](const MouseArgs&) { DragWindow(*this); });
+    hintFlash_.Tick.Connect([this] { HintFlash_Timer(); });
+    hintNotice_.Tick.Connect([this] { HintNotice_Timer(); });
 }
 
 frmMain::~frmMain() = default;
@@ -297,6 +310,8 @@ void frmMain::RunKeyCommand(KeyCommand command) {
             return UcBtnClose_Click(kExit);
         case KeyCommand::Help:
             return OpenHelp();
+        case KeyCommand::Hint:
+            return AskHint();
     }
 }
 
@@ -410,6 +425,49 @@ bool frmMain::ShowCurrentCell(Cell cell) {
     if (value >= 1) DrawCellPicture(PicMain.Image(), game_.screen, Sheet(), cell, value, kHoverRow);
     PicMain.Refresh();
     return value >= 1;
+}
+
+void frmMain::AskHint() {
+    // A locked board is stamped already, or about to change.
+    if (!game_.screen.BoardLocked) hints_.Ask(game_.position.Board, game_.size);
+}
+
+bool frmMain::HintStands() const {
+    return !game_.screen.BoardLocked && game_.position.Board == hintBoard_;
+}
+
+void frmMain::ShowHint(const Board& askedAbout, const Hint& hint) {
+    hintBoard_ = askedAbout;
+    if (!HintStands()) return;
+    if (hint.kind == HintKind::Press) {
+        hintCell_ = hint.press;
+        ShowCurrentCell(hint.press);
+        flashLooksLeft_ = kHintFlashLooks;
+        hintFlash_.SetEnabled(true);
+        return;
+    }
+    WriteNotice(PicMain.Image(), UCFont1, NoticeText(hint.kind), language_);
+    PicMain.Refresh();
+    hintNotice_.SetEnabled(true);
+}
+
+void frmMain::HintFlash_Timer() {
+    // The player moved on: the current cell shows what it shows.
+    if (!HintStands() || CurrentCell() != hintCell_) flashLooksLeft_ = 0;
+    if (flashLooksLeft_ == 0) return hintFlash_.SetEnabled(false);
+    --flashLooksLeft_;
+    DrawCellPicture(PicMain.Image(), game_.screen, Sheet(), hintCell_,
+                    game_.position.Board.At(hintCell_.row, hintCell_.column),
+                    flashLooksLeft_ % 2 == 0 ? kHoverRow : kNormalRow);
+    PicMain.Refresh();
+}
+
+void frmMain::HintNotice_Timer() {
+    hintNotice_.SetEnabled(false);
+    // A move has drawn the board anew already.
+    if (!HintStands()) return;
+    ShowBoard(JudgeBoard(game_.position, game_.size));
+    ReshowCurrentCell();
 }
 
 std::optional<Cell> frmMain::CurrentCell() const {

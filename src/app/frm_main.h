@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/hint_asker.h"
 #include "controls/button/uc_button.h"
 #include "game/board.h"
 #include "game/current_cell.h"
@@ -14,6 +15,7 @@
 #include "graphics/picture_stores.h"
 #include "platform/control_array.h"
 #include "platform/picture_box.h"
+#include "platform/timer.h"
 #include "platform/window.h"
 #include "records/progress_keeper.h"
 #include "text/texts.h"
@@ -47,7 +49,8 @@ class frmMain : public Window, private GameView {
         Restart,
         Records,
         Exit,
-        Help
+        Help,
+        Hint
     };
 
     // Every text of the window and of the screens it opens speaks `language`.
@@ -132,6 +135,16 @@ class frmMain : public Window, private GameView {
     // Makes `cell` current: the cell current before returns to its normal look, and `cell` takes
     // the hover look when it holds a block. Returns whether it does.
     bool ShowCurrentCell(Cell cell);
+    // H: a hint for the board on screen, worked out away from the window.
+    void AskHint();
+    // The answer, while the board is the one asked about: the block to press becomes the current
+    // cell and flashes its hover look twice; a notice stays on the board for a while.
+    void ShowHint(const Board& askedAbout, const Hint& hint);
+    void HintFlash_Timer();
+    void HintNotice_Timer();
+    // Whether the board is still the one the flash or the notice is about.
+    bool HintStands() const;
+
     const Surface& Sheet() const { return pictures_.PicBlock(game_.position.BlockSet); }
     // The player's progress, held by the keeper.
     Progress& Player() { return progress_.Progress(); }
@@ -149,6 +162,13 @@ class frmMain : public Window, private GameView {
     std::unique_ptr<frmHelp> help_;
     int exitStatus_ = 0;
     bool closeRequested_ = false;
+    HintAsker hints_;
+    Timer hintFlash_;
+    Timer hintNotice_;
+    // What the flash or the notice on show is about; a move or another level ends it.
+    Board hintBoard_;
+    Cell hintCell_;
+    int flashLooksLeft_ = 0;
 };
 
 }  // namespace bm

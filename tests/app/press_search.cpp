@@ -3,9 +3,7 @@
 #include "headless_game.h"
 
 namespace bm::testing_game {
-namespace {
 
-// One cell per distinct move: the leftmost block of each value that stands twice in its row.
 std::vector<Cell> DistinctMoves(const Game& game) {
     std::vector<Cell> moves;
     for (int row = 0; row <= game.size.MaxRow; ++row) {
@@ -19,6 +17,8 @@ std::vector<Cell> DistinctMoves(const Game& game) {
     }
     return moves;
 }
+
+namespace {
 
 PressOutcome Press(GameSnapshot& snapshot, Cell cell) {
     return ApplyPress(snapshot.game, snapshot.progress, cell);

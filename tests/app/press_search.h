@@ -10,6 +10,9 @@
 
 namespace bm::testing_game {
 
+// One cell per distinct move: the leftmost block of each value that stands twice in its row.
+std::vector<Cell> DistinctMoves(const Game& game);
+
 // A sequence of presses, found over the pure rules, whose last press is the first to satisfy
 // `goal`; the presses before it keep the board playable. Each distinct move of a position (a row
 // and a value standing at least twice in it) is tried once, depth first, up to `maxPresses`.

@@ -31,6 +31,20 @@ cp "$work/lost.ini" "$work/in.ini"
 cmp -s "$work/lost.ini" "$work/in.ini" || fail "the records it read were changed"
 head -n 1 "$work/out.ini" | LC_ALL=C grep -q '^1,2,0,0,15,' || fail "level 1 after a second attempt: $(head -n 1 "$work/out.ini")"
 
+# H lights the block to press on level 1; the solver, asked about the board after that press,
+# still finds a win. The lit block is where the picture differs from the start.
+"$tool" play "$work/hint.png" key:H || fail "play with H failed"
+box=$(convert "$work/start.png" "$work/hint.png" -compose difference -composite -trim \
+  -format '%w %h %X %Y' info:)
+read -r w h x y <<<"$box"
+if [[ $w -gt 1 && $w -le 96 && $h -le 48 ]]; then
+  press="$((x + w / 2 - 16)),$((y + h / 2 - 48))"
+  verdict=$("$tool" solve 1 "$press" | sed -n 1p)
+  [[ $verdict == win* ]] || fail "after the hint's press $press the solver says $verdict"
+else
+  fail "H changed $box of the picture, not one block"
+fi
+
 # Bad arguments: one line on stderr, status 2.
 # A double click on a block is two presses of it; a hold is a press; an answer waits for a question.
 "$tool" play "$work/dbl.png" dbl:256,552 answer:yes || fail "play with a double click failed"
