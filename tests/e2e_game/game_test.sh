@@ -5,7 +5,7 @@
 # as two moves, and saves its records on Escape, on SIGTERM, on SIGHUP and when the X server goes
 # away. Without a display it stops at once. Its records screen opens over it, plays a level on a
 # double click, resets a clear count after the question and closes on 閉じる. The keys play as
-# the pointer does, take a move back and make it again.
+# the pointer does, take a move back and make it again; H lights the hint's block.
 #   game_test.sh GAME TOOL WORKDIR REPO
 set -euo pipefail
 game=$1 tool=$2 work=$3 repo=$4
@@ -278,4 +278,12 @@ sleep 1.5
 stop_game key
 [[ $(level_line 12) =~ ^12,6,0,0,57,.*,$stamp$ ]] || fail "level 12 after Delete and a move: $(level_line 12)"
 [[ $(level_line 7) == 7,12,3,3,845,* ]] || fail "level 7 changed: $(level_line 7)"
+# H: the block to press lights up as in the headless game; the answer comes from the worker
+# thread and wakes the window, which waits for input meanwhile.
+xdotool mousemove 0 0
+start_game
+cp "$records" "$work/read_at_start.ini"
+xdotool key h
+becomes_as_headless 112 84 --records-in "$work/read_at_start.ini" key:H
+stop_game key
 echo "game e2e: all steps passed"
