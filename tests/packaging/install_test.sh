@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what lands there: the game in games/, the
-# launcher entry, the icons, the metainfo and the manual page where the freedesktop and Debian
-# layouts put them, both validators content, and no developer tool; and that the installed game
-# keeps its records in the player's data folder.
+# launcher entry, the icons, the metainfo, the manual page and the copyright file where the
+# freedesktop and Debian layouts put them, both validators content, and no developer tool; and
+# that the installed game keeps its records in the player's data folder.
 #   install_test.sh BUILD WORKDIR
 set -euo pipefail
 build=$1 work=$2
@@ -19,6 +19,7 @@ expected=(
   share/metainfo/$id.metainfo.xml
   share/man/man6/brindlemoss.6.gz
   share/doc/brindlemoss/screenshot.png
+  share/doc/brindlemoss/copyright
   share/icons/hicolor/scalable/apps/$id.svg
 )
 for size in 16 24 32 48 64 128 256; do

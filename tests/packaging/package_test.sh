@@ -5,10 +5,11 @@
 # records into that player's data folder (made 0700) and nothing beside the program; a data
 # folder that cannot be made fails the save as any failed save does, and still leaves the
 # program's folder alone. A player who may write beside the program (root) gets the data folder
-# too.
-#   package_test.sh BUILD REPO
+# too. Before that, lintian must find no error and no warning, and the program must carry
+# Debian's hardening (fortified calls only when FORTIFIED is ON, as optimised builds have them).
+#   package_test.sh BUILD REPO FORTIFIED
 set -euo pipefail
-build=$1 repo=$2
+build=$1 repo=$2 fortified=$3
 export SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 # A scratch folder every user may enter: the player below is not us.
 work=$(mktemp -d /tmp/bm-package-XXXXXX)
@@ -61,6 +62,24 @@ for package in "${needs[@]}"; do
     fail "Depends lacks $package: $depends"
 done
 dpkg-deb -c "$deb" | grep -q 'brindlemoss-tool' && fail "the developer tool is in the package"
+
+# What Debian asks of a package (copyright, changelog, manual page, descriptions, relocations);
+# its notes of lower rank may stay.
+lintian --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1 ||
+  { cat "$work/lintian.txt" >&2; fail "lintian"; }
+# lintian notes but lets pass a program bound lazily or without fortified calls, and does not
+# look at the stack guard.
+[[ $(readelf -dW "$game") == *BIND_NOW* ]] || fail "the program is not linked with -z now"
+symbols=$(readelf --dyn-syms -W "$game")
+grep -q ' __stack_chk_fail' <<<"$symbols" || fail "the program has no stack guard"
+if [[ $fortified == ON ]]; then
+  grep -qE ' __[a-z0-9_]+_chk@' <<<"$symbols" || fail "the program calls no fortified function"
+fi
+# The changelog's last entry names the package's version: a new version needs its entry.
+zcat "$work/root/usr/share/doc/brindlemoss/changelog.Debian.gz" >"$work/changelog"
+logged=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
+[[ $logged == "$(dpkg-deb -f "$deb" Version)" ]] ||
+  fail "the changelog's last entry is $logged, the package $(dpkg-deb -f "$deb" Version)"
 
 id=io.github.brindlemoss.Brindlemoss
 desktop-file-validate "$work/root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
