@@ -6,7 +6,8 @@
 // With --press it answers the hand instead (bench/measure_press.sh): each press and each pointer
 // move draws the whole window anew in other colours; a click on the strip where the game has its
 // records button makes a second window of the records screen's size over the first one's corner,
-// which a key draws anew and Escape closes; only a close request ends it.
+// which a key draws anew and Escape closes; without it a key draws the first window anew (a
+// modifier key alone does nothing); only a close request ends it.
 #include <SDL2/SDL.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
@@ -18,6 +19,11 @@
 #include <vector>
 
 namespace {
+
+bool IsModifierKey(SDL_Keycode key) {
+    return key == SDLK_LCTRL || key == SDLK_RCTRL || key == SDLK_LSHIFT || key == SDLK_RSHIFT ||
+           key == SDLK_LALT || key == SDLK_RALT;
+}
 
 constexpr int kWidth = 800, kHeight = 600;
 constexpr int kSecondWidth = 400, kSecondHeight = 600;
@@ -110,10 +116,15 @@ int main(int argc, char** argv) {
         } else if (event.type == SDL_KEYDOWN && second.window) {
             if (event.key.keysym.sym == SDLK_ESCAPE) {
                 second.Close();
+                // Without a window manager the keyboard would leave with the closed window.
+                SDL_SetWindowInputFocus(main.window);
             } else {
                 tint ^= 0xFFFFFF;
                 second.Draw(0x808080 ^ tint);
             }
+        } else if (event.type == SDL_KEYDOWN && !IsModifierKey(event.key.keysym.sym)) {
+            tint ^= 0xFFFFFF;
+            main.Draw(tint);
         }
     }
     second.Close();

@@ -12,6 +12,9 @@
 #   records 1st the records button, the first time in a run: the records window with its list
 #   records     the records button again, after Escape closed the window
 #   list key    Down on the open records window: the frame moves
+#   arrow key   Right on the board: the current cell's hover look moves to the next block
+#   undo        Backspace after the break: the board and score bar as before it
+#   redo        Ctrl+Y: the break's result again
 # The bare window answers a press and a pointer move with a new picture, the records button with a
 # second window of the same size (made anew every time) and a key there with a new picture.
 #   bench/measure_press.sh [--rounds N] [--presses N] [--smoke] [BUILD_FOLDER]
@@ -65,6 +68,9 @@ steps() {
     echo "- up"
     echo "break down 304 552"
     echo "- up"
+    echo "arrow_key key Right"
+    echo "undo key BackSpace"
+    echo "redo key Control_L+y"
     echo "- click 659 12"
   done
   echo "- move 400 200"
@@ -117,7 +123,7 @@ load=$(cut -d ' ' -f 1-3 /proc/loadavg)
 echo "ms from the input sent, $rounds rounds taking turns (load average $load):"
 printf '  %-12s %-8s %-32s %s\n' step program "first change: median p95 p99 (n)" \
   "settled: median p95 p99 (n)"
-for label in hover press break records_1st records list_key; do
+for label in hover press break arrow_key undo redo records_1st records list_key; do
   for name in bare game; do
     printf '  %-12s %-8s %s     %s\n' "$label" "$name" "$(figures "$label" first "$name")" \
       "$(figures "$label" settled "$name")"
@@ -125,4 +131,5 @@ for label in hover press break records_1st records list_key; do
 done
 echo "goals: a press (hover, press, break, list key) changes the game's picture within 5 ms at the"
 echo "median and 16 ms at the 99th percentile; the records window shows its list within 30 ms the"
-echo "first time and 10 ms later (settled)."
+echo "first time and 10 ms later (settled); a key on the board (arrow key, undo, redo) shows its"
+echo "settled picture within one frame (16 ms) at the 95th percentile."

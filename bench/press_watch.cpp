@@ -12,7 +12,8 @@
 //   up          the left button comes up
 //   click X Y   as down, then the left button goes down and up
 //   open X Y    as click, and the step is about the window that this shows
-//   key NAME    the key (an X keysym name) goes down and up
+//   key NAME    the key (an X keysym name) goes down and up; NAME+NAME+... holds the keys
+//               before the last one down while it is pressed (Control_L+y)
 //   close NAME  as key, and the step ends when the window the last open showed is unmapped
 // A step lasts until no watched window has changed for the settle time. Its window is the one the
 // last open showed while that is shown, else the main window. For each step whose label is not
@@ -311,9 +312,13 @@ class Hand {
             XTestFakeButtonEvent(display_, 1, True, CurrentTime);
             XTestFakeButtonEvent(display_, 1, False, CurrentTime);
         } else {
-            const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(step.key.c_str()));
-            XTestFakeKeyEvent(display_, code, True, CurrentTime);
-            XTestFakeKeyEvent(display_, code, False, CurrentTime);
+            std::vector<KeyCode> codes;
+            std::istringstream names(step.key);
+            for (std::string name; std::getline(names, name, '+');)
+                codes.push_back(XKeysymToKeycode(display_, XStringToKeysym(name.c_str())));
+            for (const KeyCode code : codes) XTestFakeKeyEvent(display_, code, True, CurrentTime);
+            for (auto it = codes.rbegin(); it != codes.rend(); ++it)
+                XTestFakeKeyEvent(display_, *it, False, CurrentTime);
         }
         XFlush(display_);
     }
