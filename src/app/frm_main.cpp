@@ -237,13 +237,15 @@ void frmMain::SaveBeforeExit() {
 void frmMain::OpenScoreScreen() {
     if (score_ && score_->IsOpen()) {
         score_->BringToFront();
-    } else {
-        score_ = std::make_unique<frmScore>(
-            System(), Player(), pictures_.PicEnd(), *this, language_, [this] { ShowChosenLevel(); },
-            [this] { Save(); });
-        score_->Show();
+        score_->ReWriteScore();
+        return;
     }
+    score_ = std::make_unique<frmScore>(
+        System(), Player(), pictures_.PicEnd(), *this, language_, [this] { ShowChosenLevel(); },
+        [this] { Save(); });
+    // Filled before it is shown: the screen appears with its list at once, in one picture.
     score_->ReWriteScore();
+    score_->Show();
 }
 
 void frmMain::OpenHelp() {

@@ -332,7 +332,10 @@ void SdlBackend::HideWindow(Window& window) {
     if (!node.empty()) {
         // Kept hidden for the next window of its size and kind, such as the records screen
         // opened again: showing a hidden window costs a fraction of making and mapping a new one.
-        SDL_HideWindow(node.mapped().window.get());
+        // It bears no name meanwhile, so that no tool finds the closed window by it.
+        SDL_Window* kept = node.mapped().window.get();
+        SDL_HideWindow(kept);
+        SDL_SetWindowTitle(kept, "");
         hidden_.push_back(std::move(node.mapped()));
         if (hidden_.size() > kKeptHidden) hidden_.erase(hidden_.begin());
     }
