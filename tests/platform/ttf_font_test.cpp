@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
+#include "platform/scratch_folder.h"
 #include "util/cp932.h"
 
 namespace bm {
@@ -68,6 +73,77 @@ TEST(TtfFontEngine, ACharacterIsRasterisedOnceAndDrawnAlikeFromTheCache) {
     engine.Draw(first, 2, 1, {u"ＭＳ 明朝", 12}, u"明", kWhite);
     EXPECT_EQ(engine.RasterisedGlyphs(), 2u) << "another size is another glyph";
 }
+
+// A desktop without the IPA faces: the list's serif face falls back to any face with Japanese
+// characters; with none at all, stderr says once which packages bring them.
+struct FontSetCase {
+    const char* name;
+    std::vector<const char*> fonts;  // the only font files fontconfig is given
+    const char* fallback;            // the file of the face that stands in; null for none
+};
+
+constexpr const char* kLatinSerif = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
+constexpr const char* kGothic = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+
+void PrintTo(const FontSetCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FontSets : public testing::TestWithParam<FontSetCase> {};
+
+TEST_P(FontSets, FallBackToAnyJapaneseFaceOrSayWhichPackagesBringOne) {
+    namespace fs = std::filesystem;
+    const FontSetCase& c = GetParam();
+    const ScratchFolder scratch("bm-fonts");
+    const fs::path folder = scratch.Path() / "fonts";
+    fs::create_directory(folder);
+    for (const char* font : c.fonts) {
+        if (!fs::exists(font)) GTEST_SKIP() << "no " << font;
+        fs::create_symlink(font, folder / fs::path(font).filename());
+    }
+    const fs::path config = scratch.Path() / "fonts.conf";
+    // As a desktop's rules for the generic families do, the Latin serif face is offered after
+    // whatever face is asked for.
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << folder.string()
+                          << "</dir><cachedir>" << (scratch.Path() / "cache").string()
+                          << "</cachedir><match target=\"pattern\"><edit name=\"family\" "
+                             "mode=\"append\" binding=\"weak\"><string>DejaVu "
+                             "Serif</string></edit></match></fontconfig>\n";
+    const char* before = std::getenv("FONTCONFIG_FILE");
+    const std::string kept = before ? before : "";
+    setenv("FONTCONFIG_FILE", config.c_str(), 1);
+
+    testing::internal::CaptureStderr();
+    {
+        const TtfFontEngine engine;
+        const FontAttributes serif{u"ＭＳ 明朝", 11.25};
+        if (c.fallback) {
+            EXPECT_EQ(fs::path(engine.FileFor(serif)).filename(), c.fallback);
+        }
+        Surface target(20, 20);
+        engine.Draw(target, 2, 1, serif, u"明", kWhite);
+        engine.FileFor({u"MS UI Gothic", 9});
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (before)
+        setenv("FONTCONFIG_FILE", kept.c_str(), 1);
+    else
+        unsetenv("FONTCONFIG_FILE");
+
+    const std::string packages = "fonts-ipafont-mincho and fonts-ipafont-gothic";
+    const auto at = said.find(packages);
+    EXPECT_EQ(at == std::string::npos, c.fallback != nullptr) << said;
+    if (at != std::string::npos) {
+        EXPECT_EQ(said.find(packages, at + 1), std::string::npos) << "said twice: " << said;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, FontSets,
+    testing::Values(FontSetCase{"LatinAndGothic", {kLatinSerif, kGothic}, "ipag.ttf"},
+                    FontSetCase{"LatinOnly", {kLatinSerif}, nullptr},
+                    FontSetCase{"NoFontsAtAll", {}, nullptr}),
+    [](const testing::TestParamInfo<FontSetCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bm

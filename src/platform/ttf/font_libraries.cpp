@@ -77,6 +77,8 @@ FontLibraries OpenFontLibraries(const char* sdlTtfLibrary, const char* fontconfi
     BM_RESOLVE(fc, FcPatternAddInteger);
     BM_RESOLVE(fc, FcPatternGetString);
     BM_RESOLVE(fc, FcPatternGetInteger);
+    BM_RESOLVE(fc, FcPatternGetCharSet);
+    BM_RESOLVE(fc, FcCharSetHasChar);
     ttf.Keep();
     fc.Keep();
     return libraries;

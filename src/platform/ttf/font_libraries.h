@@ -34,6 +34,8 @@ struct FontLibraries {
     decltype(&::FcPatternAddInteger) FcPatternAddInteger;
     decltype(&::FcPatternGetString) FcPatternGetString;
     decltype(&::FcPatternGetInteger) FcPatternGetInteger;
+    decltype(&::FcPatternGetCharSet) FcPatternGetCharSet;
+    decltype(&::FcCharSetHasChar) FcCharSetHasChar;
 };
 
 inline constexpr const char* kSdlTtfLibrary = "libSDL2_ttf-2.0.so.0";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <vector>
 
@@ -186,6 +187,9 @@ const TtfFontEngine::Face& TtfFontEngine::Resolve(const FontAttributes& font) co
     const std::string name = ToUtf8(font.face);
     FcPattern* pattern = Lib().FcPatternCreate();
     Lib().FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    // Without the IPA faces the game's text needs another face with Japanese characters: the
+    // aliases bind more strongly than the language, so this decides only among the others.
+    Lib().FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
     Lib().FcPatternAddInteger(pattern, FC_WEIGHT, font.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     Lib().FcPatternAddInteger(pattern, FC_SLANT, font.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     Lib().FcConfigSubstitute(Config(), pattern, FcMatchPattern);
@@ -204,10 +208,25 @@ const TtfFontEngine::Face& TtfFontEngine::Resolve(const FontAttributes& font) co
         Lib().FcPatternGetInteger(match, FC_SLANT, 0, &slant);
         face.hasBold = weight >= FC_WEIGHT_BOLD;
         face.hasItalic = slant != FC_SLANT_ROMAN;
+        FcCharSet* characters = nullptr;
+        face.hasJapanese =
+            !face.file.empty() &&
+            Lib().FcPatternGetCharSet(match, FC_CHARSET, 0, &characters) == FcResultMatch &&
+            Lib().FcCharSetHasChar(characters, U'あ') && Lib().FcCharSetHasChar(characters, U'漢');
         Lib().FcPatternDestroy(match);
     }
     Lib().FcPatternDestroy(pattern);
+    if (!face.hasJapanese) SayNoJapaneseFace();
     return faces_.emplace(key, face).first->second;
+}
+
+void TtfFontEngine::SayNoJapaneseFace() const {
+    if (saidNoJapaneseFace_) return;
+    saidNoJapaneseFace_ = true;
+    std::fprintf(stderr,
+                 "brindlemoss: no installed font has Japanese characters, so the game's text "
+                 "cannot be shown in full; install the packages fonts-ipafont-mincho and "
+                 "fonts-ipafont-gothic\n");
 }
 
 TTF_Font* TtfFontEngine::Open(const FontAttributes& font) const {

@@ -53,6 +53,7 @@ class TtfFontEngine final : public FontEngine {
         int index = 0;
         bool hasBold = false;
         bool hasItalic = false;
+        bool hasJapanese = false;
     };
     struct TtfCloser {
         void operator()(TTF_Font* font) const;
@@ -63,6 +64,8 @@ class TtfFontEngine final : public FontEngine {
 
     FcConfig* Config() const;
     void StartTtf() const;
+    // Once per engine, on stderr: which packages bring the faces the game's text needs.
+    void SayNoJapaneseFace() const;
 
     struct GlyphKey {
         const TTF_Font* font;
@@ -78,6 +81,7 @@ class TtfFontEngine final : public FontEngine {
 
     mutable FcConfig* config_ = nullptr;
     mutable bool ttfStarted_ = false;
+    mutable bool saidNoJapaneseFace_ = false;
     mutable std::unordered_map<GlyphKey, Coverage, GlyphKeyHash> glyphs_;
     mutable std::size_t rasterisedGlyphs_ = 0;
     mutable std::map<Key, Face> faces_;
