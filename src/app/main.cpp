@@ -96,6 +96,10 @@ int main() {
         return program.Run();
     } catch (const bm::NoDisplay& error) {
         return Fail(error.what());
+    } catch (const bm::ScreenUnsupported& error) {
+        Fail(error.what());
+        bm::ShowErrorBox(Says(bm::TextId::ScreenUnsupported, language) + "\n(" + error.Why() + ")");
+        return 1;
     } catch (const bm::LockUnavailable& error) {
         return FailOverFile(Says(bm::TextId::LockUnavailable, language), error.File(), error.Why(),
                             error.what());

@@ -21,7 +21,19 @@ class Window;
 
 // One input happening, as a backend reports it to the window system.
 struct InputEvent {
-    enum class Kind { PointerMove, PointerDown, PointerUp, Wheel, KeyDown, KeyUp, Character, Quit };
+    // Quit: the desktop asks the program to end (SIGTERM, SIGINT). Close: it asks one window to
+    // close (the window manager's close button, or another program destroyed the window).
+    enum class Kind {
+        PointerMove,
+        PointerDown,
+        PointerUp,
+        Wheel,
+        KeyDown,
+        KeyUp,
+        Character,
+        Quit,
+        Close
+    };
     Kind kind = Kind::PointerMove;
     Window* window = nullptr;  // the window it happened in (none for Quit)
     int x = 0;                 // pointer position in that window's pixels

@@ -39,6 +39,10 @@ class Window : public DrawingSurface {
     // Hides and unloads the window (raises Unload first). Safe to call from its own handlers.
     void Close();
     Event<> Unload;
+    // The desktop asks this window to close (its window manager's close button, or another
+    // program destroyed it). Without a handler that is the program's close request
+    // (WindowSystem::QuitRequested).
+    Event<> CloseRequested;
 
     void Move(int left, int top, int width, int height) override;
     void SetVisible(bool visible) override;

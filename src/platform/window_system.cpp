@@ -228,6 +228,7 @@ void WindowSystem::Deliver(const InputEvent& event) {
         }
         return Quit();
     }
+    if (event.kind == Kind::Close) return CloseRequest(event.window);
     if (!Accepts(event.window)) return;
     const Point desktop{event.window->Left() + event.x, event.window->Top() + event.y};
     switch (event.kind) {
@@ -412,6 +413,13 @@ void WindowSystem::Key(const InputEvent& event) {
             event.kind == InputEvent::Kind::Character ? character.keyAscii == 0 : keys.keyCode == 0;
         if (stopped) return;
     }
+}
+
+void WindowSystem::CloseRequest(Window* window) {
+    if (!window || std::find(open_.begin(), open_.end(), window) == open_.end()) return;
+    // Without a handler it is the program's close request, held like one while a question is up.
+    if (!window->CloseRequested.Connected()) return Deliver({.kind = InputEvent::Kind::Quit});
+    Guarded([&] { window->CloseRequested.Raise(); });
 }
 
 void WindowSystem::Quit() {

@@ -116,6 +116,7 @@ class WindowSystem final : public EventSink {
     void Drop(Window& window, Point at);
     void Key(const InputEvent& event);
     void Quit();
+    void CloseRequest(Window* window);
     void ShowPointerFor(Window& window, Element* element);
     // Runs an event handler; an exception never escapes into the event loop. Each kind of
     // exception is reported once on stderr, so a failing handler is seen without a flood.

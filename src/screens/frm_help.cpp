@@ -72,6 +72,8 @@ frmHelp::frmHelp(WindowSystem& system, const Surface& PicEnd, const Window& over
         if (args.keyCode == key::kEscape) Close();
     });
     PicUpMenu.Events().MouseDown.Connect([this](const MouseArgs&) { DragWindow(*this); });
+    // The window manager's close button closes this window only, as its own button does.
+    CloseRequested.Connect([this] { Close(); });
 }
 
 void frmHelp::WriteTitle(Language language) {

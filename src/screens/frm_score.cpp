@@ -53,6 +53,8 @@ frmScore::frmScore(WindowSystem& system, Progress& progress, const Surface& PicE
     UCList1.SetFocus();
 
     Events().KeyDown.Connect([this](KeyArgs& args) { Form_KeyDown(args); });
+    // The window manager's close button closes this screen only, as 閉じる does.
+    CloseRequested.Connect([this] { Close(); });
     PicUpMenu.Events().MouseDown.Connect([this](const MouseArgs&) { DragWindow(*this); });
     UCList1.DoubleClick.Connect([this](std::int32_t& line) { UCList1_DoubleClick(line); });
 }

@@ -85,6 +85,9 @@ constexpr std::array<TextEntry, kTextCount> kTexts = {{
     {TextId::LockUnavailable, "LockUnavailable",
      u"記録ファイルのロックを取れないため、起動できません。",
      u"The records file cannot be locked, so the game does not start."},
+    {TextId::ScreenUnsupported, "ScreenUnsupported",
+     u"この画面の色では表示できないため、起動できません。",
+     u"This screen's colours cannot show the game, so the game does not start."},
     {TextId::Yes, "Yes", u"はい", u"Yes"},
     {TextId::No, "No", u"いいえ", u"No"},
 

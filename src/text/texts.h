@@ -72,6 +72,7 @@ enum class TextId : int {
     SaveFailedQuestion,
     RecordsUnreadable,
     LockUnavailable,
+    ScreenUnsupported,
     Yes,
     No,
     // The ending's thirteen lines.

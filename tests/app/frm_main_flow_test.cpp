@@ -99,10 +99,13 @@ TEST_F(HeadlessGame, RestartAfterAMoveRebuildsTheLevelAndCountsNoNewAttempt) {
 
 // --- Leaving the game
 
-enum class ExitPath { EscapeKey, ExitButton, CloseRequest };
+// CloseRequest: SIGTERM. MainWindowClosed: the window manager's close button, or another program
+// destroyed the window.
+enum class ExitPath { EscapeKey, ExitButton, CloseRequest, MainWindowClosed };
 
 std::string ExitPathName(const ::testing::TestParamInfo<ExitPath>& info) {
-    static const char* const kPaths[] = {"EscapeKey", "ExitButton", "CloseRequest"};
+    static const char* const kPaths[] = {"EscapeKey", "ExitButton", "CloseRequest",
+                                         "MainWindowClosed"};
     return kPaths[static_cast<int>(info.param)];
 }
 
@@ -116,6 +119,9 @@ class Leaving : public HeadlessGame, public ::testing::WithParamInterface<ExitPa
                 return PressMenuButton(frmMain::kExit);
             case ExitPath::CloseRequest:
                 backend.RequestQuit();
+                return system.Pump();
+            case ExitPath::MainWindowClosed:
+                backend.RequestClose(Main());
                 return system.Pump();
         }
     }
@@ -179,7 +185,7 @@ TEST_P(Leaving, AFailedSaveIsTriedAgainOnYes) {
 
 INSTANTIATE_TEST_SUITE_P(Paths, Leaving,
                          ::testing::Values(ExitPath::EscapeKey, ExitPath::ExitButton,
-                                           ExitPath::CloseRequest),
+                                           ExitPath::CloseRequest, ExitPath::MainWindowClosed),
                          ExitPathName);
 
 // --- The ending

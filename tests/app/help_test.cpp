@@ -96,6 +96,14 @@ TEST_P(HelpWindow, TheCloseButtonClosesIt) {
     EXPECT_TRUE(Main().IsOpen());
 }
 
+TEST_P(HelpWindow, TheWindowManagersCloseRequestClosesItOnly) {
+    OpenHelp();
+    backend.RequestClose(Help());
+    system.Pump();
+    EXPECT_EQ(Main().HelpScreen(), nullptr);
+    EXPECT_TRUE(Main().IsOpen());
+}
+
 TEST_P(HelpWindow, TheTitleStripDragsIt) {
     OpenHelp();
     const Point start{Help().Left(), Help().Top()};

@@ -351,19 +351,28 @@ TEST_F(ScoreScreen, AResetBelowLevel501KeepsTheBonusLevelsForTheRun) {
     EXPECT_EQ(List().lstCount, 1000);
 }
 
+enum class CloseWay { EscapeKey, CloseButton, WindowManager };
+
 struct CloseCase {
     const char* name;
-    bool escape;  // else the close button
+    CloseWay way;
 };
 
 class ScoreClosing : public ScoreScreen, public testing::WithParamInterface<CloseCase> {};
 
 TEST_P(ScoreClosing, ClosesTheScreenAndLeavesTheGameRunning) {
     OpenWith({});
-    if (GetParam().escape) {
-        PressScoreKey(key::kEscape);
-    } else {
-        ClickScore({342 + 27, 12});
+    switch (GetParam().way) {
+        case CloseWay::EscapeKey:
+            PressScoreKey(key::kEscape);
+            break;
+        case CloseWay::CloseButton:
+            ClickScore({342 + 27, 12});
+            break;
+        case CloseWay::WindowManager:
+            backend.RequestClose(Score());
+            system.Pump();
+            break;
     }
     EXPECT_EQ(Main().ScoreScreen(), nullptr);
     EXPECT_TRUE(Main().IsOpen());
@@ -374,8 +383,9 @@ TEST_P(ScoreClosing, ClosesTheScreenAndLeavesTheGameRunning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ScoreClosing,
-                         testing::Values(CloseCase{"EscapeKey", true},
-                                         CloseCase{"CloseButton", false}),
+                         testing::Values(CloseCase{"EscapeKey", CloseWay::EscapeKey},
+                                         CloseCase{"CloseButton", CloseWay::CloseButton},
+                                         CloseCase{"WindowManager", CloseWay::WindowManager}),
                          [](const testing::TestParamInfo<CloseCase>& info) {
                              return std::string(info.param.name);
                          });

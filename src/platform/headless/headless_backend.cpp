@@ -90,6 +90,10 @@ void HeadlessBackend::RequestQuit() {
     Queue({.kind = InputEvent::Kind::Quit});
 }
 
+void HeadlessBackend::RequestClose(Window& window) {
+    Queue({.kind = InputEvent::Kind::Close, .window = &window});
+}
+
 void HeadlessBackend::ScheduleHeldButtons(std::int64_t atMs, int buttons) {
     buttonSchedule_[atMs] = buttons;
 }

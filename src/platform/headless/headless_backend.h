@@ -33,7 +33,9 @@ class HeadlessBackend final : public Backend {
     void PressKey(Window& window, int keyCode, int shift = 0);
     void ReleaseKey(Window& window, int keyCode, int shift = 0);
     void TypeCharacter(Window& window, int code);
+    // The desktop's close request for the program (SIGTERM), or for one window.
     void RequestQuit();
+    void RequestClose(Window& window);
     // Input queued and not yet delivered, or a background job not yet run.
     bool HasPendingInput() const { return !queue_.empty() || !jobs_.empty(); }
 

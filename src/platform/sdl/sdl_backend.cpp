@@ -185,9 +185,11 @@ SdlBackend::SdlBackend(const FontEngine& fonts, int largestWidth, int largestHei
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // Before SDL starts: SDL puts back the handler it found when it quits, and a failed wake-up
     // may still surface while it closes its connections.
-    ForgiveSendsToClosedWindows();
+    ForgiveErrorsAboutGoneWindows();
     // SDL turns SIGINT and SIGTERM into a quit event, which the window system hands on.
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw NoDisplay(SDL_GetError());
+    // SDL reports no destruction of its windows by other programs: the X events tell.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     // Without a window system SDL may settle for a driver that shows nothing: the game would run
     // invisibly, holding its records, and the next start would quietly give way to it.
     const std::string driver = SDL_GetCurrentVideoDriver();
@@ -195,6 +197,7 @@ SdlBackend::SdlBackend(const FontEngine& fonts, int largestWidth, int largestHei
         SDL_Quit();
         throw NoDisplay("no window system (SDL chose \"" + driver + "\")");
     }
+    RefuseScreenWithoutTrueColour();
     HangUpClosesLikeTerminate();
     ChooseScale(largestWidth, largestHeight);
     sound_ = std::make_unique<SdlSound>();
@@ -224,6 +227,21 @@ void SdlBackend::ChooseScale(int largestWidth, int largestHeight) {
 
 NoDisplay::NoDisplay(const std::string& why)
     : std::runtime_error("cannot open the display: " + why) {}
+
+ScreenUnsupported::ScreenUnsupported(const std::string& why)
+    : std::runtime_error("cannot show the game on this screen: " + why), why_(why) {}
+
+void SdlBackend::RefuseScreenWithoutTrueColour() {
+    // SDL leaves a window of palette colours without colours, so it would show nothing.
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return;
+    if (!SDL_ISPIXELFORMAT_INDEXED(desktop.format) && SDL_BITSPERPIXEL(desktop.format) >= 15)
+        return;
+    const std::string screen = X11ScreenVisual();
+    SDL_Quit();
+    throw ScreenUnsupported("the screen shows " + (screen.empty() ? "palette colours" : screen) +
+                            "; the game needs true colour of 15 bits a pixel or more");
+}
 
 SdlBackend::~SdlBackend() {
     worker_.reset();
@@ -284,6 +302,7 @@ SdlBackend::Shown SdlBackend::Make(const Window& window) {
         SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
             (window.ShowInTaskbar() ? 0 : SDL_WINDOW_SKIP_TASKBAR)));
     if (!shown.window) return shown;
+    shown.colormap = X11WindowColormap::Of(shown.window.get());
     Identify(shown.window.get());
     shown.canvas = X11Canvas::For(shown.window.get(), scale_);
     return shown;
@@ -329,7 +348,8 @@ void SdlBackend::Identify(SDL_Window* window) {
 
 void SdlBackend::HideWindow(Window& window) {
     auto node = shown_.extract(&window);
-    if (!node.empty()) {
+    // SDL would wait for ever to see a window unmapped that another program destroyed.
+    if (!node.empty() && !node.mapped().gone) {
         // Kept hidden for the next window of its size and kind, such as the records screen
         // opened again: showing a hidden window costs a fraction of making and mapping a new one.
         // It bears no name meanwhile, so that no tool finds the closed window by it.
@@ -471,23 +491,41 @@ void SdlBackend::QueryPointer(Point& at, int& buttons) {
 void SdlBackend::DragWindow(Window& window) {
     // SDL's hit-test does not move a window under a bare X server, so the move is ours: follow
     // the pointer from where the button went down until every button is up, resting between
-    // readings. A busy game may start late, even after the release: the window still goes where
-    // the pointer went.
+    // readings. A busy game may start late, while the button is still held: the window still
+    // goes where the pointer went.
     Point start;
     int buttons = 0;
     QueryPointer(start, buttons);
     if (pressAt_) start = *pressAt_;
     const Point origin{window.Left(), window.Top()};
-    for (;;) {
-        Point at;
-        QueryPointer(at, buttons);
+    const auto follow = [&](Point at) {
         const Point target = KeepTitleStripReachable(
             {origin.x + at.x - start.x, origin.y + at.y - start.y}, window.Width(), Desktop());
         if (target.x != window.Left() || target.y != window.Top())
             window.Move(target.x, target.y, window.Width(), window.Height());
+    };
+    // When the release has arrived already, the move ended there: where the pointer has gone
+    // since is no part of it (a click on the title strip during an animation is no move at all).
+    if (const std::optional<Point> releasedAt = QueuedReleaseAt()) return follow(*releasedAt);
+    for (;;) {
+        Point at;
+        QueryPointer(at, buttons);
+        follow(at);
         if (buttons == 0) return;
         SDL_Delay(10);
     }
+}
+
+std::optional<Point> SdlBackend::QueuedReleaseAt() {
+    SDL_PumpEvents();
+    SDL_Event queued[64];
+    const int count =
+        SDL_PeepEvents(queued, 64, SDL_PEEKEVENT, SDL_MOUSEBUTTONUP, SDL_MOUSEBUTTONUP);
+    for (int i = 0; i < count; ++i)
+        if (const Window* in = ByWindowId(queued[i].button.windowID))
+            return Point{in->Left() + ToGame(queued[i].button.x),
+                         in->Top() + ToGame(queued[i].button.y)};
+    return std::nullopt;
 }
 
 bool SdlBackend::ButtonHeld(int button) {
@@ -522,13 +560,16 @@ void SdlBackend::Translate(const SDL_Event& event, EventSink& sink) {
         case SDL_QUIT:
             out.kind = Kind::Quit;
             return sink.Deliver(out);
+        case SDL_SYSWMEVENT:
+            return WindowsDestroyedFromOutside(*event.syswm.msg, sink);
         case SDL_WINDOWEVENT: {
             Window* window = ByWindowId(event.window.windowID);
             if (!window) return;
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED) return PresentExposed(*window);
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) return PresentAll(*window);
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-                out.kind = Kind::Quit;
+                out.kind = Kind::Close;
+                out.window = window;
                 return sink.Deliver(out);
             }
             // A window manager moved it: the framework's desktop position follows.
@@ -602,6 +643,24 @@ void SdlBackend::Translate(const SDL_Event& event, EventSink& sink) {
     }
     out.timeMs = event.common.timestamp;
     sink.Deliver(out);
+}
+
+void SdlBackend::WindowsDestroyedFromOutside(const SDL_SysWMmsg& message, EventSink& sink) {
+    // A shown one is a close request; until the game closes the window in turn, the requests
+    // about it fail harmlessly (x11_session.h).
+    for (auto& [window, shown] : shown_)
+        if (DestroysX11Window(message, shown.window.get())) {
+            InputEvent close;
+            close.kind = InputEvent::Kind::Close;
+            close.window = window;
+            shown.gone = true;
+            sink.Deliver(close);
+            break;
+        }
+    // A closed window is kept hidden for the next of its kind: one that is gone, destroyed while
+    // hidden, could never show again.
+    std::erase_if(hidden_,
+                  [&](const Shown& kept) { return DestroysX11Window(message, kept.window.get()); });
 }
 
 // --- Services

@@ -14,12 +14,14 @@
 struct SDL_Window;
 struct SDL_Cursor;
 union SDL_Event;
+struct SDL_SysWMmsg;
 
 namespace bm {
 
 class SdlSound;
 class X11Canvas;
 class X11DisplayModes;
+class X11WindowColormap;
 
 // SDL found no window system to show the game on.
 class NoDisplay : public std::runtime_error {
@@ -27,11 +29,24 @@ class NoDisplay : public std::runtime_error {
     explicit NoDisplay(const std::string& why);
 };
 
+// The screen's pixels are of a kind the game cannot draw into (an 8-bit screen of palette
+// colours): its windows would stay blank while the game plays on unseen.
+class ScreenUnsupported : public std::runtime_error {
+  public:
+    explicit ScreenUnsupported(const std::string& why);
+    // What the screen is, and what the game needs.
+    const std::string& Why() const { return why_; }
+
+  private:
+    std::string why_;
+};
+
 // The game's backend: one borderless SDL window per shown top-level window (a closed window's is
 // kept hidden for the next one of its size and kind), the changed parts of its screen image
 // copied into the window (x11_canvas.h) or SDL's framebuffer for it; SDL's events translated for
 // the window system; the loop blocks in SDL_WaitEvent, so an idle game uses no processor time.
-// Construction throws NoDisplay unless SDL reaches a real window system (X11 or Wayland).
+// Construction throws NoDisplay unless SDL reaches a real window system (X11 or Wayland),
+// ScreenUnsupported unless its screen shows true colour of 15 bits a pixel or more.
 //
 // On a desktop that asks for scaling (desktop_scale.h) every window is shown `scale` times
 // larger, each pixel of its screen image a square of screen pixels; positions, sizes and pointer
@@ -76,9 +91,11 @@ class SdlBackend final : public Backend {
         void operator()(SDL_Cursor* p) const;
     };
     struct Shown {
+        std::unique_ptr<X11WindowColormap> colormap;  // goes after the window
         std::unique_ptr<SDL_Window, Deleter> window;
         // On X11 frames go straight to the window; elsewhere through SDL's window framebuffer.
         std::unique_ptr<X11Canvas> canvas;
+        bool gone = false;  // another program destroyed it
     };
 
     // The windows kept hidden after closing, the oldest first.
@@ -96,13 +113,20 @@ class SdlBackend final : public Backend {
     void Identify(SDL_Window* window);
     Window* ByWindowId(std::uint32_t id);
     void ChooseScale(int largestWidth, int largestHeight);
+    // Throws ScreenUnsupported for a screen the game cannot draw on.
+    void RefuseScreenWithoutTrueColour();
     void PresentAll(Window& window);
     void PresentExposed(Window& window);
     void FocusWindow(SDL_Window* window);
     void RestoreFocus();
     void Translate(const SDL_Event& event, EventSink& sink);
+    // Another program destroyed windows of ours: SDL reports it only as an X event.
+    void WindowsDestroyedFromOutside(const SDL_SysWMmsg& message, EventSink& sink);
     // The pointer's desktop position and held buttons (our mask), read from the X server.
     void QueryPointer(Point& at, int& buttons);
+    // Where (desktop, game pixels) the first button release still waiting in SDL's queue
+    // happened; nothing when none waits.
+    std::optional<Point> QueuedReleaseAt();
     SDL_Cursor* CursorFor(PointerShape shape, const PointerImage* image);
     // Screen pixels to game pixels (rounding down, also left of and above the origin) and back.
     int ToGame(int screen) const;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 struct SDL_Window;
+struct _XDisplay;
+struct SDL_SysWMmsg;
 
 namespace bm {
 
@@ -12,6 +15,30 @@ namespace bm {
 // Sets the window's class (WM_CLASS, both parts) to `name`, so the desktop matches the window
 // to its launcher entry whatever the executable is called. Does nothing off X11.
 void SetX11WindowClass(SDL_Window* window, const char* name);
+// The colormap SDL made for one of its windows. SDL creates one with each window and leaves it on
+// the X server when the window goes, so every opening of the records screen would leave one more
+// behind: this frees it. Destroy it after the window. Null off X11, or for the screen's own
+// colormap, which is not ours to free.
+class X11WindowColormap {
+  public:
+    static std::unique_ptr<X11WindowColormap> Of(SDL_Window* window);
+    ~X11WindowColormap();
+    X11WindowColormap(const X11WindowColormap&) = delete;
+    X11WindowColormap& operator=(const X11WindowColormap&) = delete;
+
+  private:
+    X11WindowColormap(_XDisplay* display, unsigned long colormap)
+        : display_(display), colormap_(colormap) {}
+    _XDisplay* display_;  // SDL's connection, open until SDL quits
+    unsigned long colormap_;
+};
+
+// Whether the X event in `message` says that the window was destroyed (by another program, while
+// the game still shows it).
+bool DestroysX11Window(const SDL_SysWMmsg& message, SDL_Window* window);
+// The default visual of the screen in $DISPLAY, as "8-bit PseudoColor"; empty without an X
+// display.
+std::string X11ScreenVisual();
 // The X resources the desktop set on the display in $DISPLAY (RESOURCE_MANAGER, as `xrdb -query`
 // shows them); empty when there are none or there is no X display.
 std::string X11Resources();

@@ -8,6 +8,11 @@
 #include <cstdio>
 #include <memory>
 
+// Last: it defines min and max as macros, which the standard headers would trip over.
+#include <X11/Xlibint.h>
+#undef min
+#undef max
+
 namespace bm {
 namespace {
 
@@ -84,8 +89,21 @@ XErrorHandler& HandlerBeforeOurs() {
     return previous;
 }
 
-int ForgiveSendToClosedWindow(Display* display, XErrorEvent* error) {
+// Whether the resource was made over this connection: every window SDL made for us was. (The
+// connection's share of resource ids is in Xlib's own part of the display.)
+bool MadeOver(Display* display, XID resource) {
+    return (resource & ~display->resource_mask) == display->resource_base;
+}
+
+int ForgiveErrorsAboutGoneWindows(Display* display, XErrorEvent* error) {
     if (error->request_code == X_SendEvent && error->error_code == BadWindow) return 0;
+    if ((error->error_code == BadWindow || error->error_code == BadDrawable) &&
+        MadeOver(display, error->resourceid))
+        return 0;
+    // A window's colormap that SDL freed itself before we did (x11_desktop.h).
+    if (error->request_code == X_FreeColormap && error->error_code == BadColor &&
+        MadeOver(display, error->resourceid))
+        return 0;
     const XErrorHandler previous = HandlerBeforeOurs();
     return previous ? previous(display, error) : 0;
 }
@@ -134,9 +152,9 @@ bool ActivateWindowOfProcess(int pid) {
     return true;
 }
 
-void ForgiveSendsToClosedWindows() {
+void ForgiveErrorsAboutGoneWindows() {
     if (HandlerBeforeOurs()) return;
-    HandlerBeforeOurs() = XSetErrorHandler(ForgiveSendToClosedWindow);
+    HandlerBeforeOurs() = XSetErrorHandler(ForgiveErrorsAboutGoneWindows);
 }
 
 void SaveWhenDisplayLost(std::function<void()> save) {
