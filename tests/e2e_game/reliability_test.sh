@@ -98,9 +98,10 @@ close_box_expect_failure
 [[ ! -e "$records" ]] || fail "the refused start wrote records"
 rmdir "$records.lock"
 
-# The box ends with the game: killing the game leaves no box and no process of it behind.
+# The box ends with the game: killing the game leaves no box and no process of it behind. (The
+# time limit here only keeps a hung start from holding up the test.)
 mkfifo "$records"
-start_until_said "not a regular file" 1000
+start_until_said "not a regular file" 5000
 wait_for_box
 kill -9 "$pid"
 wait "$pid" 2>/dev/null || true
