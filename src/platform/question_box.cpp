@@ -146,6 +146,7 @@ void QuestionBox::LayOut(const Question& question) {
 }
 
 void QuestionBox::PlaceOver(const Window* owner) {
+    SetOwner(owner);
     const Rect desktop = System().Desktop();
     const Rect around = owner ? owner->Bounds() : desktop;
     const int left = std::clamp(around.left + (around.width - Width()) / 2, desktop.left,

@@ -30,7 +30,7 @@ class QuestionBox final : public Window {
     QuestionBox(WindowSystem& system, const Question& question);
 
     // Centres the box on `owner` (on the desktop without one), wholly on the desktop where it
-    // fits there.
+    // fits there; the owner becomes the box's Owner().
     void PlaceOver(const Window* owner);
     // Shows the box modally with Yes focused; true when the player answered Yes.
     bool Ask();

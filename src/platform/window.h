@@ -29,6 +29,11 @@ class Window : public DrawingSurface {
     bool ShowInTaskbar() const { return showInTaskbar_; }
     void SetShowInTaskbar(bool show) { showInTaskbar_ = show; }
 
+    // The window this one belongs to, or null: the desktop keeps this one in front of it. Set
+    // before showing; the owner must outlive the window.
+    const Window* Owner() const { return owner_; }
+    void SetOwner(const Window* owner) { owner_ = owner; }
+
     bool IsOpen() const { return open_; }
     // Shows the window without blocking.
     void Show();
@@ -73,6 +78,7 @@ class Window : public DrawingSurface {
     std::u16string caption_;
     bool open_ = false;
     bool showInTaskbar_ = true;
+    const Window* owner_ = nullptr;
     Surface screen_;
     std::vector<std::uint32_t> before_;  // a band of the screen image as it was
     ElementRef focused_;

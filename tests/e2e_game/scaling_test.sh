@@ -112,26 +112,37 @@ xdotool mousemove $((224 + 2 * 549)) $((168 + 2 * 12)) click 1
 score=""
 for _ in $(seq 200); do
   score=$(xdotool search --onlyvisible --name '^SCORE DATA$' 2>/dev/null) || true
+  score=${score%%$'\n'*}
   [[ -n "$score" ]] && break
   sleep 0.05
 done
 [[ -n "$score" ]] || fail "no records window"
 sleep 0.3
 xdotool key Down
+shown_box() {  # the id of the question box on the screen, or nothing (a closed one stays hidden)
+  local id
+  for id in $(xwininfo -root -tree | awk '/"クリアデータの削除"/ {print $1}'); do
+    [[ $(xwininfo -id "$id") == *IsViewable* ]] && echo $((id)) && return
+  done
+  return 0
+}
 ask_delete() {  # waits for the box to have the keyboard; sets X, Y, WIDTH and HEIGHT
   local box=""
   xdotool key Delete
   for _ in $(seq 200); do
-    box=$(xwininfo -root -tree | awk '/"クリアデータの削除"/ {print $1}')
-    [[ -n "$box" && $(xdotool getwindowfocus) == $((box)) ]] && break
+    box=$(shown_box)
+    [[ -n "$box" && $(xdotool getwindowfocus) == "$box" ]] && break
     sleep 0.05
   done
   [[ -n "$box" ]] || fail "no question box"
-  [[ $(xdotool getwindowfocus) == $((box)) ]] || fail "the question box has not the keyboard"
+  [[ $(xdotool getwindowfocus) == "$box" ]] || fail "the question box has not the keyboard"
   eval "$(xdotool getwindowgeometry --shell "$box")"
 }
 ask_delete
 ((WIDTH % 2 == 0 && HEIGHT % 2 == 0 && WIDTH >= 400)) || fail "the box is ${WIDTH}x$HEIGHT"
+# A window manager would keep it in front of the records window.
+owner=$(xprop -id "$WINDOW" WM_TRANSIENT_FOR)
+[[ "$owner" == *"window id # $(printf '0x%x' "$score")" ]] || fail "the box's owner: $owner"
 centre_x=$((X + WIDTH / 2)) centre_y=$((Y + HEIGHT / 2))
 ((centre_x >= 622 && centre_x <= 626 && centre_y >= 766 && centre_y <= 770)) ||
   fail "the box at $X,$Y (${WIDTH}x$HEIGHT) is not centred on the records window's 624,768"
@@ -142,10 +153,10 @@ blocky=$(compare -metric AE "$work/box.miff" "$work/box_doubled.miff" null: 2>&1
 [[ "$blocky" == 0 ]] || fail "$blocky of the box's screen pixels differ from their 2 x 2 square"
 xdotool key Escape
 for _ in $(seq 100); do
-  [[ -z $(xwininfo -root -tree | awk '/"クリアデータの削除"/') ]] && break
+  [[ -z $(shown_box) ]] && break
   sleep 0.05
 done
-[[ -z $(xwininfo -root -tree | awk '/"クリアデータの削除"/') ]] || fail "Escape left the box open"
+[[ -z $(shown_box) ]] || fail "Escape left the box open"
 [[ -n $(xdotool search --onlyvisible --name '^SCORE DATA$' 2>/dev/null) ]] ||
   fail "the Escape meant for the box closed the records window"
 [[ $(level1) == 1,3,2,* ]] || fail "No changed level 1: $(level1)"

@@ -287,6 +287,9 @@ void SdlBackend::ShowWindow(Window& window) {
     // window, so the player never sees it empty or black. Presenting now would only send the same
     // frame again while the player already sees it, and hold up the X server meanwhile.
     if (canvas) canvas->PaintWhenMapped(window.Screen());
+    // A window manager keeps an owned window (a question) in front of its owner.
+    if (const Shown* owner = window.Owner() ? Find(*window.Owner()) : nullptr)
+        SDL_SetWindowModalFor(sdlWindow, owner->window.get());
     SDL_ShowWindow(sdlWindow);
     // Only a window manager that put the window elsewhere is overruled: after a move SDL waits
     // for the window manager, up to a tenth of a second.
