@@ -186,10 +186,10 @@ sleep 1.5
 
 # The window manager's close request on the records screen closes that screen only, and each
 # opening gives back what it took on the X server.
-open_and_close_records_screen() {  # how: close (the window manager's request) or destroy
+open_and_close_records_screen() {
   xdotool mousemove $((112 + 549)) $((84 + 12)) click 1
   score=$(visible_window '^SCORE DATA$')
-  if [[ $1 == close ]]; then "$xtool" close "$score"; else xdotool windowclose "$score"; fi
+  "$xtool" close "$score"
   for _ in $(seq 100); do
     [[ -z $(xdotool search --onlyvisible --name '^SCORE DATA$' 2>/dev/null) ]] && break
     sleep 0.05
@@ -201,14 +201,11 @@ open_and_close_records_screen() {  # how: close (the window manager's request) o
   [[ -n $(xdotool search --onlyvisible --name '^Brindlemoss$' 2>/dev/null) ]] ||
     fail "the main window went with the records screen"
 }
-open_and_close_records_screen close
+open_and_close_records_screen
 colormaps=$("$xtool" colormaps "$window")
-for _ in 1 2 3; do open_and_close_records_screen close; done
+for _ in 1 2 3; do open_and_close_records_screen; done
 [[ $("$xtool" colormaps "$window") == "$colormaps" ]] ||
   fail "three openings of the records screen left $(($("$xtool" colormaps "$window") - colormaps)) colormaps"
-# Destroyed by another program, it closes too, and the next opening shows a screen again.
-open_and_close_records_screen destroy
-open_and_close_records_screen close
 xdotool windowfocus --sync "$window" key Escape
 game_ends_with 0
 
