@@ -186,10 +186,10 @@ sleep 1.5
 
 # The window manager's close request on the records screen closes that screen only, and each
 # opening gives back what it took on the X server.
-open_and_close_records_screen() {
+open_and_close_records_screen() {  # how: close (the window manager's request) or destroy
   xdotool mousemove $((112 + 549)) $((84 + 12)) click 1
   score=$(visible_window '^SCORE DATA$')
-  "$xtool" close "$score"
+  if [[ $1 == close ]]; then "$xtool" close "$score"; else xdotool windowclose "$score"; fi
   for _ in $(seq 100); do
     [[ -z $(xdotool search --onlyvisible --name '^SCORE DATA$' 2>/dev/null) ]] && break
     sleep 0.05
@@ -201,11 +201,14 @@ open_and_close_records_screen() {
   [[ -n $(xdotool search --onlyvisible --name '^Brindlemoss$' 2>/dev/null) ]] ||
     fail "the main window went with the records screen"
 }
-open_and_close_records_screen
+open_and_close_records_screen close
 colormaps=$("$xtool" colormaps "$window")
-for _ in 1 2 3; do open_and_close_records_screen; done
+for _ in 1 2 3; do open_and_close_records_screen close; done
 [[ $("$xtool" colormaps "$window") == "$colormaps" ]] ||
   fail "three openings of the records screen left $(($("$xtool" colormaps "$window") - colormaps)) colormaps"
+# Destroyed by another program, it closes too, and the next opening shows a screen again.
+open_and_close_records_screen destroy
+open_and_close_records_screen close
 xdotool windowfocus --sync "$window" key Escape
 game_ends_with 0
 

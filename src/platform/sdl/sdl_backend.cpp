@@ -351,8 +351,11 @@ void SdlBackend::Identify(SDL_Window* window) {
 
 void SdlBackend::HideWindow(Window& window) {
     auto node = shown_.extract(&window);
-    // SDL would wait for ever to see a window unmapped that another program destroyed.
-    if (!node.empty() && !node.mapped().gone) {
+    if (!node.empty() && node.mapped().gone) {
+        // SDL would wait for ever to see a window unmapped that another program destroyed: it
+        // goes at once, told that it is.
+        ReportGoneWindowUnmapped(node.mapped().window.get());
+    } else if (!node.empty()) {
         // Kept hidden for the next window of its size and kind, such as the records screen
         // opened again: showing a hidden window costs a fraction of making and mapping a new one.
         // It bears no name meanwhile, so that no tool finds the closed window by it.

@@ -39,6 +39,10 @@ bool DestroysX11Window(const SDL_SysWMmsg& message, SDL_Window* window);
 // The default visual of the screen in $DISPLAY, as "8-bit PseudoColor"; empty without an X
 // display.
 std::string X11ScreenVisual();
+// Lets SDL destroy a shown window that another program destroyed already. SDL hides a shown window
+// before destroying it and waits for the X server to report it unmapped, which for a window that
+// is gone never happens: this puts that report in front of SDL's queue.
+void ReportGoneWindowUnmapped(SDL_Window* window);
 // The X resources the desktop set on the display in $DISPLAY (RESOURCE_MANAGER, as `xrdb -query`
 // shows them); empty when there are none or there is no X display.
 std::string X11Resources();
