@@ -106,6 +106,8 @@ QuestionBox::QuestionBox(WindowSystem& system, const Question& question)
     lbTitle.Events().MouseDown.Connect([this](const MouseArgs&) { DragWindow(*this); });
     cmdYes.Events().Click.Connect([this] { Answer(true); });
     cmdNo.Events().Click.Connect([this] { Answer(false); });
+    // The window manager's close button on the question answers it, as Escape does.
+    CloseRequested.Connect([this] { Answer(false); });
 }
 
 void QuestionBox::LayOut(const Question& question) {

@@ -163,6 +163,15 @@ TEST_F(QuestionBoxTest, ACloseRequestWaitsForTheAnswer) {
     EXPECT_EQ(order, (std::vector<std::string>{"yes", "quit"}));
 }
 
+TEST_F(QuestionBoxTest, TheWindowManagersCloseOnTheBoxSaysNoAndQuitsNothing) {
+    std::vector<std::string> order;
+    system.QuitRequested.Connect([&] { order.push_back("quit"); });
+    const bool yes = Ask([&](QuestionBox& asked) { backend.RequestClose(asked); });
+    order.push_back(yes ? "yes" : "no");
+    system.Pump();
+    EXPECT_EQ(order, (std::vector<std::string>{"no"}));
+}
+
 TEST_F(QuestionBoxTest, TheTitleStripDragsTheBox) {
     Ask([&](QuestionBox& b) {
         const Point at{b.Left(), b.Top()};
