@@ -16,48 +16,8 @@ export HOME=$work/home XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/home
 export SDL_AUDIODRIVER=no-such-sound-server
 # SDL's X extension libraries keep memory until exit; our own leaks are the unit tests' concern.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-own_xvfb=""
-if [[ -z "${DISPLAY:-}" ]]; then
-  source "$repo/scripts/xvfb"
-  start_xvfb
-  own_xvfb=$XVFB_PID
-fi
-# The game runs from a folder of its own, with nothing beside it.
-cp "$game" "$work/run/brindlemoss"
-records=$work/run/Brindlemoss.ini
+source "$repo/tests/e2e_game/game_harness.sh"
 shot=$work/screen.png
-pid=""
-
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- the game said:" >&2
-  cat "$work/game.log" >&2
-  exit 1
-}
-# One trap for everything we started (it replaces the one scripts/xvfb set): the game and, when
-# it is ours, the X server.
-cleanup() {
-  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
-  [[ -n "$own_xvfb" ]] && kill "$own_xvfb" 2>/dev/null && wait "$own_xvfb" 2>/dev/null
-  return 0
-}
-trap cleanup EXIT
-
-start_game() {
-  "$work/run/brindlemoss" >"$work/game.log" 2>&1 &
-  pid=$!
-  window=""
-  # Generous: the suite's other tests may load the machine meanwhile.
-  for _ in $(seq 400); do
-    window=$(xdotool search --onlyvisible --name '^Brindlemoss$' 2>/dev/null) || true
-    window=${window%%$'\n'*}
-    [[ -n "$window" ]] && break
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed"
-    sleep 0.05
-  done
-  [[ -n "$window" ]] || fail "no game window"
-  sleep 0.3
-}
 
 stop_game() {  # how: key, or a signal name
   if [[ $1 == key ]]; then xdotool key Escape; else kill -"$1" "$pid"; fi

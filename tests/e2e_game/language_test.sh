@@ -11,40 +11,7 @@ mkdir -p "$work/home" "$work/run"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/home SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 unset LC_ALL LC_MESSAGES
-own_xvfb=""
-if [[ -z "${DISPLAY:-}" ]]; then
-  source "$repo/scripts/xvfb"
-  start_xvfb
-  own_xvfb=$XVFB_PID
-fi
-cp "$game" "$work/run/brindlemoss"
-pid=""
-
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- the game said:" >&2
-  cat "$work/game.log" >&2
-  exit 1
-}
-cleanup() {
-  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
-  [[ -n "$own_xvfb" ]] && kill "$own_xvfb" 2>/dev/null && wait "$own_xvfb" 2>/dev/null
-  return 0
-}
-trap cleanup EXIT
-
-# The first visible window of that name, waited for generously (the machine may be loaded).
-find_window() {  # name
-  local found=""
-  for _ in $(seq 400); do
-    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) || true
-    found=${found%%$'\n'*}
-    [[ -n "$found" ]] && break
-    kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for the window $1"
-    sleep 0.05
-  done
-  echo "$found"
-}
+source "$repo/tests/e2e_game/game_harness.sh"
 
 # The screen's w x h area at (x, y) against the one at (px, py) of a picture: the count of
 # differing pixels.
@@ -61,7 +28,7 @@ xdotool mousemove 0 0
 # not have the Japanese locale).
 LANGUAGE=en LANG=ja_JP.UTF-8 "$work/run/brindlemoss" >"$work/game.log" 2>&1 &
 pid=$!
-main=$(find_window Brindlemoss)
+main=$(visible_window '^Brindlemoss$')
 [[ -n "$main" ]] || fail "no game window"
 sleep 0.5
 geometry=$(xdotool getwindowgeometry "$main")
@@ -81,7 +48,7 @@ menu=$((left + 800 - 3 - 275))
 
 # F1: the help window, centred over the main window, exactly as its English golden picture.
 xdotool key F1
-help=$(find_window Help)
+help=$(visible_window '^Help$')
 [[ -n "$help" ]] || fail "F1 opened no help window"
 sleep 0.5
 help_left=$((left + (800 - 560) / 2)) help_top=$((top + (600 - 512) / 2))

@@ -12,29 +12,8 @@ rm -rf "$work"
 mkdir -p "$work/home" "$work/run"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/home SDL_AUDIODRIVER=no-such-sound-server
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-own_xvfb=""
-if [[ -z "${DISPLAY:-}" ]]; then
-  source "$repo/scripts/xvfb"
-  start_xvfb
-  own_xvfb=$XVFB_PID
-fi
-cp "$game" "$work/run/brindlemoss"
-records=$work/run/Brindlemoss.ini
-log=$work/game.log
-pid=""
-
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- the game said:" >&2
-  cat "$log" >&2
-  exit 1
-}
-cleanup() {
-  [[ -n "$pid" ]] && kill -9 "$pid" 2>/dev/null
-  [[ -n "$own_xvfb" ]] && kill "$own_xvfb" 2>/dev/null && wait "$own_xvfb" 2>/dev/null
-  return 0
-}
-trap cleanup EXIT
+stop_signal=KILL
+source "$repo/tests/e2e_game/game_harness.sh"
 
 ms_since() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
 
@@ -127,28 +106,6 @@ rm -f "$records"
 )
 [[ ! -e "$records" ]] || fail "the refused start wrote records"
 
-# The game's own window (not a box), once it shows.
-start_game() {
-  : >"$log"
-  "$work/run/brindlemoss" >"$log" 2>&1 &
-  pid=$!
-  window=$(visible_window '^Brindlemoss$')
-  sleep 0.3
-}
-
-# The id of the shown window with this name, waiting for it a while.
-visible_window() {  # name-pattern
-  local id=""
-  for _ in $(seq 400); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null) || true
-    id=${id%%$'\n'*}
-    [[ -n "$id" ]] && break
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before $1 showed"
-    sleep 0.05
-  done
-  [[ -n "$id" ]] || fail "no window $1"
-  echo "$id"
-}
 
 # The game ends by itself within a few seconds, with this status.
 game_ends_with() {  # status

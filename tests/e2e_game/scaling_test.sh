@@ -13,39 +13,9 @@ rm -rf "$work"
 mkdir -p "$work/home" "$work/run"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/home SDL_AUDIODRIVER=dummy GDK_SCALE=2
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-source "$repo/scripts/xvfb"
 # -noreset: the X resources set below must outlive the client that sets them.
-start_xvfb 2048x1536 -noreset
-cp "$game" "$work/run/brindlemoss"
-pid=""
-# One trap for everything we started: the game and our X server.
-cleanup() {
-  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
-  kill "$XVFB_PID" 2>/dev/null
-  return 0
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- the game said:" >&2
-  cat "$work/game.log" >&2
-  exit 1
-}
-
-start_game() {
-  "$work/run/brindlemoss" >"$work/game.log" 2>&1 &
-  pid=$!
-  window=""
-  for _ in $(seq 400); do
-    window=$(xdotool search --onlyvisible --name '^Brindlemoss$' 2>/dev/null) || true
-    [[ -n "$window" ]] && break
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed"
-    sleep 0.05
-  done
-  [[ -n "$window" ]] || fail "no game window"
-  sleep 0.3
-}
+own_display_args="2048x1536 -noreset"
+source "$repo/tests/e2e_game/game_harness.sh"
 
 stop_game() {
   xdotool key Escape

@@ -1,0 +1,53 @@
+# What the game's end-to-end tests share; sourced after `set -euo pipefail`, with `game`, `work`
+# and `repo` set and $work/run made. It gives an X server of our own when $DISPLAY names none
+# (always, with `own_display_args` set: "2048x1536 -noreset"), the game copied into a folder of
+# its own with nothing beside it, its log, `fail`, and one trap that stops what the test started:
+# the game in $pid (with `stop_signal`, TERM unless set) and our X server.
+own_xvfb=""
+if [[ -n "${own_display_args:-}" || -z "${DISPLAY:-}" ]]; then
+  source "$repo/scripts/xvfb"
+  start_xvfb ${own_display_args:-}  # the size and the options, word by word
+  own_xvfb=$XVFB_PID
+fi
+cp "$game" "$work/run/brindlemoss"
+records=$work/run/Brindlemoss.ini
+log=$work/game.log
+pid=""
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- the game said:" >&2
+  cat "$log" >&2
+  exit 1
+}
+# It replaces the trap scripts/xvfb set.
+cleanup() {
+  [[ -n "$pid" ]] && kill -"${stop_signal:-TERM}" "$pid" 2>/dev/null
+  [[ -n "$own_xvfb" ]] && kill "$own_xvfb" 2>/dev/null && wait "$own_xvfb" 2>/dev/null
+  return 0
+}
+trap cleanup EXIT
+
+# The id of the first shown window whose name matches, waited for generously (the suite's other
+# tests may load the machine meanwhile); fails when the game ends first or it never shows.
+visible_window() {  # name-pattern
+  local id=""
+  for _ in $(seq 400); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null) || true
+    id=${id%%$'\n'*}
+    [[ -n "$id" ]] && break
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before $1 showed"
+    sleep 0.05
+  done
+  [[ -n "$id" ]] || fail "no window $1"
+  echo "$id"
+}
+
+# Starts the game with a fresh log and waits for its main window ($window).
+start_game() {
+  : >"$log"
+  "$work/run/brindlemoss" >"$log" 2>&1 &
+  pid=$!
+  window=$(visible_window '^Brindlemoss$')
+  sleep 0.3
+}
