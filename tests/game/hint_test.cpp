@@ -27,10 +27,7 @@ std::vector<Sample> RandomPlay(int count, int seed) {
     random.Seed(seed);
     std::vector<Sample> samples;
     while (static_cast<int>(samples.size()) < count) {
-        Game game;
-        Progress progress;
-        progress.CurrentLevel = RandomUpTo(random, 500);
-        BuildLevel(game, progress);
+        Game game = test::BuiltLevel(RandomUpTo(random, 500));
         Board board = game.position.Board;
         const int presses = RandomIndex(random, board.CountBlocks() / 2);
         for (int i = 0; i < presses; ++i) {
@@ -73,10 +70,7 @@ TEST(Hint, PressLeadsToAWinAndCannotBeClearedHolds) {
 TEST(Hint, FollowingTheHintsClearsWithoutSearchingAgain) {
     int followed = 0;
     for (const int level : {2, 90, 333}) {
-        Game game;
-        Progress progress;
-        progress.CurrentLevel = level;
-        BuildLevel(game, progress);
+        Game game = test::BuiltLevel(level);
         Solver solver;
         Board board = game.position.Board;
         Hint hint = FindHint(solver, board, game.size);
@@ -99,10 +93,7 @@ TEST(Hint, FollowingTheHintsClearsWithoutSearchingAgain) {
 TEST(Hint, NoHintWhenTheBudgetRunsOut) {
     int hard = 0;
     for (int level = 301; level <= 320; ++level) {
-        Game game;
-        Progress progress;
-        progress.CurrentLevel = level;
-        BuildLevel(game, progress);
+        Game game = test::BuiltLevel(level);
         if (Solver().Solve(game.position.Board, game.size, kNoLimit).positionsVisited <= 50) {
             continue;
         }

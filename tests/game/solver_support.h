@@ -6,10 +6,20 @@
 
 #include "game/board.h"
 #include "game/game_state.h"
+#include "game/level.h"
 #include "game/move.h"
 #include "util/random.h"
 
 namespace bm::test {
+
+// The game as it stands when `level` has just been built.
+inline Game BuiltLevel(int level) {
+    Game game;
+    Progress progress;
+    progress.CurrentLevel = level;
+    BuildLevel(game, progress);
+    return game;
+}
 
 // A board of `columns` stacks, each 0 to `height` blocks of values 1 to `values`, all drawn from
 // the game's generator.

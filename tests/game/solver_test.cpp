@@ -223,10 +223,7 @@ TEST(Solver, EmptyAndMalformedBoards) {
 TEST(Solver, FollowingItsWinNeedsNoSearch) {
     int followed = 0;
     for (const int level : {1, 150, 400}) {
-        Game game;
-        Progress progress;
-        progress.CurrentLevel = level;
-        BuildLevel(game, progress);
+        Game game = test::BuiltLevel(level);
         Solver solver;
         const SolveResult first = solver.Solve(game.position.Board, game.size, kNoLimit);
         if (first.verdict != SolveVerdict::Winnable) continue;
@@ -256,10 +253,7 @@ TEST(Solver, FollowingItsWinNeedsNoSearch) {
 TEST(Solver, StopsAtTheBudget) {
     int hard = 0;
     for (int level = 301; level <= 320; ++level) {
-        Game game;
-        Progress progress;
-        progress.CurrentLevel = level;
-        BuildLevel(game, progress);
+        Game game = test::BuiltLevel(level);
         const SolveResult full = Solver().Solve(game.position.Board, game.size, kNoLimit);
         ASSERT_NE(full.verdict, SolveVerdict::Unknown);
         if (full.positionsVisited < 100) continue;
