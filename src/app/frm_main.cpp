@@ -295,11 +295,9 @@ void frmMain::RunKeyCommand(KeyCommand command) {
             }
             return;
         case KeyCommand::Undo:
-            if (UndoMove(game_, Player(), *this)) ReshowCurrentCell();
-            return;
+            return TakeBack(UndoMove);
         case KeyCommand::Redo:
-            if (RedoMove(game_, Player(), *this)) ReshowCurrentCell();
-            return;
+            return TakeBack(RedoMove);
         case KeyCommand::Previous:
             return UcBtnClose_Click(kPrevious);
         case KeyCommand::Next:
@@ -323,6 +321,11 @@ void frmMain::MoveCurrentCell(Arrow arrow) {
             ArrowTarget(game_.position.Board, CurrentCell(), arrow)) {
         ShowCurrentCell(*target);
     }
+}
+
+void frmMain::TakeBack(bool (*step)(Game&, Progress&, GameView&)) {
+    PresentHold hold(*this);
+    if (step(game_, Player(), *this)) ReshowCurrentCell();
 }
 
 void frmMain::ReshowCurrentCell() {

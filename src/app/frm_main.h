@@ -125,6 +125,8 @@ class frmMain : public Window, private GameView {
     // After a key changed the board: the current cell shows its hover look again, so that the
     // player still sees where the keys stand.
     void ReshowCurrentCell();
+    // Undo or redo, with all it redraws sent to the screen at once.
+    void TakeBack(bool (*step)(Game&, Progress&, GameView&));
 
     // Presses a cell of the board, as a click there does.
     void PressCell(Cell cell);

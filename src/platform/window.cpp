@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/window_system.h"
@@ -81,11 +82,26 @@ void Window::Recompose(const Rect& area) {
         if (!bandChanged.Empty()) {
             changed = changed.Empty() ? bandChanged : Bounding(changed, bandChanged);
         } else if (!changed.Empty()) {
-            system_.GetBackend().Present(*this, changed);
+            PresentChanged(changed);
             changed = {};
         }
     }
-    if (!changed.Empty()) system_.GetBackend().Present(*this, changed);
+    if (!changed.Empty()) PresentChanged(changed);
+}
+
+void Window::PresentChanged(const Rect& changed) {
+    if (holds_ == 0) return system_.GetBackend().Present(*this, changed);
+    held_ = held_.Empty() ? changed : Bounding(held_, changed);
+}
+
+Window::PresentHold::PresentHold(Window& window) : window_(window) {
+    ++window_.holds_;
+}
+
+Window::PresentHold::~PresentHold() {
+    if (--window_.holds_ > 0) return;
+    const Rect held = std::exchange(window_.held_, {});
+    if (!held.Empty() && window_.open_) window_.system_.GetBackend().Present(window_, held);
 }
 
 Rect Window::ComposeBand(const Rect& band) {

@@ -58,6 +58,20 @@ class Window : public DrawingSurface {
     // parts of it that changed.
     void Recompose(const Rect& area);
 
+    // While a hold lives, what changes is composed at once but goes to the screen as one piece
+    // when the last hold ends: a step that redraws several parts (an undo redraws the score bar,
+    // the board and the current cell) reaches the player in one frame, not in three.
+    class PresentHold {
+      public:
+        explicit PresentHold(Window& window);
+        ~PresentHold();
+        PresentHold(const PresentHold&) = delete;
+        PresentHold& operator=(const PresentHold&) = delete;
+
+      private:
+        Window& window_;
+    };
+
     // The element that gets the keys, or null (then the window itself gets them).
     Element* Focused() const;
     void SetFocused(Element* element);
@@ -73,6 +87,8 @@ class Window : public DrawingSurface {
     void ComposeTree(const Element& element, Point origin, const Rect& clip);
     // Composes the band into the screen image; returns the part of it that changed.
     Rect ComposeBand(const Rect& band);
+    // Presents a changed area now, or adds it to what the holds keep back.
+    void PresentChanged(const Rect& changed);
 
     WindowSystem& system_;
     std::u16string caption_;
@@ -82,6 +98,8 @@ class Window : public DrawingSurface {
     Surface screen_;
     std::vector<std::uint32_t> before_;  // a band of the screen image as it was
     ElementRef focused_;
+    int holds_ = 0;
+    Rect held_;  // what changed while held
 };
 
 }  // namespace bm

@@ -169,6 +169,36 @@ TEST_F(Keys, UndoAndRedoWalkThroughTheLevelsPositions) {
         << "the score bar shows the first position's blocks and score, and the counted play";
 }
 
+// The score bar, the board and the current cell change together, so they go out as one piece that
+// covers every pixel that changed.
+TEST_F(Keys, UndoAndRedoReachTheScreenInOnePiece) {
+    PressKey(key::kDown);
+    PressKey(key::kRight);
+    PressKey(key::kReturn);
+    Pause();
+    for (const int keyCode : {'Z', 'Y'}) {
+        const Surface before = Main().Screen();
+        std::vector<Rect> presented;
+        backend.onPresent = [&](Window& window, const Rect& area) {
+            if (&window == &Main()) presented.push_back(area);
+        };
+        PressKey(keyCode, kCtrlKey);
+        backend.onPresent = nullptr;
+        ASSERT_EQ(presented.size(), 1u) << "key " << keyCode;
+        const Rect& piece = presented.front();
+        const Surface& after = Main().Screen();
+        int changedOutside = 0, changedInside = 0;
+        for (int y = 0; y < after.Height(); ++y) {
+            for (int x = 0; x < after.Width(); ++x) {
+                if (after.Row(y)[x] == before.Row(y)[x]) continue;
+                ++(piece.Contains(x, y) ? changedInside : changedOutside);
+            }
+        }
+        EXPECT_GT(changedInside, 0) << "key " << keyCode;
+        EXPECT_EQ(changedOutside, 0) << "key " << keyCode;
+    }
+}
+
 TEST_F(Keys, UndoFromALostPositionTakesOffTheStampAndTheLock) {
     for (const Cell cell : {Cell{1, 8}, Cell{1, 10}, Cell{0, 10}, Cell{2, 9}}) {
         Pause();
