@@ -383,7 +383,7 @@ void frmMain::ShowBreak(Cell cell) {
         wait_.WaitSeconds(0);
         PicMain.DrawOnScreen(area,
                              [&](Surface& shown) { DrawStripFrame(shown, 0, 0, strip, frame); });
-        wait_.WaitSeconds(0.01);
+        wait_.WaitSeconds(kBreakFrameSeconds);
     }
 }
 

@@ -6,6 +6,9 @@
 
 namespace bm {
 
+// The time between two frames of a break animation.
+inline constexpr double kBreakFrameSeconds = 0.01;
+
 // What the player sees of the game. The game layer decides the order of everything that happens
 // and tells its view about each step; the main window shows them with pictures, sound and paced
 // waits, the developer tool and the rule tests with NullView.

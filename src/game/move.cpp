@@ -112,6 +112,10 @@ PressOutcome Press(Game& game, Progress& progress, GameView& view, Cell cell) {
     view.ShowPressed(cell);
     const std::vector<int> columns = EqualBlocksInRow(game.position.Board, game.size, cell);
     if (columns.size() < 2) return outcome;
+    // The leftmost block breaks first, and its first break frame is its hover look: a pressed
+    // leftmost block would lose its pressed look before any screen could show it, and the player
+    // would see nothing change until the second frame. It keeps the look one frame's time.
+    if (columns.front() == cell.column) view.Pause(kBreakFrameSeconds);
     for (const int column : columns) {
         const Cell broken{column, cell.row};
         view.ShowBreak(broken);

@@ -282,10 +282,60 @@ TEST(ClearSequence, KeepsTheCountedClearBeforeThePraiseAndItsWaits) {
     game.position.BlocksLeft = 2;
     ClearOrderView view(progress.RecordTable[7]);
 
-    Press(game, progress, view, Cell{2, 10});
+    Press(game, progress, view, Cell{3, 10});
     const std::vector<std::string> expected{"board", "keep", "cheer", "pause", "board"};
     EXPECT_EQ(view.steps, expected);
     EXPECT_EQ(view.keptClears, 1);
+}
+
+// Notes the pressed look, the pauses and the break animations, in order.
+class PressStepsView final : public GameView {
+  public:
+    void UseBlockSet(int) override {}
+    void ShowScore() override {}
+    void ShowBoard(const Judgement&) override {}
+    void ShowPressed(Cell cell) override { steps.push_back("pressed " + Name(cell)); }
+    void ShowBreak(Cell cell) override { steps.push_back("break " + Name(cell)); }
+    void ShowEmptied(Cell) override {}
+    void KeepRecords() override {}
+    void ShowCheer(const CheerWordChoice&) override {}
+    void Pause(double seconds) override {
+        steps.push_back(seconds == kBreakFrameSeconds ? "frame pause" : "other pause");
+    }
+    void ShowEnding() override {}
+
+    std::vector<std::string> steps;
+
+  private:
+    static std::string Name(Cell cell) {
+        return std::to_string(cell.column) + "," + std::to_string(cell.row);
+    }
+};
+
+// The first break frame is the block's hover look, so a pressed block that breaks first keeps its
+// pressed look one frame's time, or no screen would show it; any other pressed block keeps it
+// while the blocks left of it break.
+TEST(PressedLook, StaysOneFrameWhenItsBlockBreaksFirst) {
+    struct Case {
+        Cell press;
+        std::vector<std::string> steps;
+    };
+    const Case cases[] = {
+        {{0, 10}, {"pressed 0,10", "frame pause", "break 0,10", "break 2,10"}},
+        {{2, 10}, {"pressed 2,10", "break 0,10", "break 2,10"}},
+        {{1, 10}, {"pressed 1,10"}},  // alone in its row: nothing breaks
+    };
+    for (const Case& c : cases) {
+        Game game;
+        Progress progress;
+        progress.CurrentLevel = 7;
+        MakeMap(game, progress);
+        game.position.Board = BoardFromRows({"3.3.", "5653"});
+        game.position.BlocksLeft = 6;
+        PressStepsView view;
+        Press(game, progress, view, c.press);
+        EXPECT_EQ(view.steps, c.steps) << "press at " << c.press.column << "," << c.press.row;
+    }
 }
 
 TEST(ClearSequence, PraiseDrawsFromTheGameGenerator) {

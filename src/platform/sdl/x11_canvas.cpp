@@ -41,7 +41,11 @@ X11Canvas::X11Canvas(Display* display, ::Window window, int depth, int scale)
       window_(window),
       depth_(depth),
       scale_(scale),
-      gc_(XCreateGC(display, window, 0, nullptr)) {}
+      gc_(XCreateGC(display, window, 0, nullptr)) {
+    // A copy onto a partly covered window leaves the covered part to the window's exposure:
+    // no graphics-exposure events, which nobody reads.
+    XSetGraphicsExposures(display, gc_, False);
+}
 
 X11Canvas::~X11Canvas() {
     XFreeGC(display_, gc_);
@@ -49,7 +53,21 @@ X11Canvas::~X11Canvas() {
 
 void X11Canvas::Put(const Surface& picture, const Rect& area) {
     putWhilePainting_ = paintingWhenMapped_;
-    PutInto(window_, picture, area);
+    const Rect part = Intersect(area, {0, 0, picture.Width(), picture.Height()});
+    if (part.Empty()) return;
+    if (part.height * scale_ <= kBandRows) {
+        PutInto(window_, picture, part);
+    } else {
+        // An area of several bands goes through a pixmap and reaches the window in one copy:
+        // the screen never shows half of it (an undo's score bar without its board), and a
+        // program watching the window sees one change, not one a band.
+        const int width = part.width * scale_, height = part.height * scale_;
+        const Pixmap pixmap = XCreatePixmap(display_, window_, width, height, depth_);
+        PutInto(pixmap, picture, part, {part.left, part.top});
+        XCopyArea(display_, pixmap, window_, gc_, 0, 0, width, height, part.left * scale_,
+                  part.top * scale_);
+        XFreePixmap(display_, pixmap);
+    }
     XFlush(display_);
 }
 
@@ -73,7 +91,8 @@ bool X11Canvas::ExposureNeedsPut() {
     return putWhilePainting_;
 }
 
-void X11Canvas::PutInto(::Drawable drawable, const Surface& picture, const Rect& area) {
+void X11Canvas::PutInto(::Drawable drawable, const Surface& picture, const Rect& area,
+                        Point origin) {
     const Rect part = Intersect(area, {0, 0, picture.Width(), picture.Height()});
     if (part.Empty()) return;
     const int width = part.width * scale_;
@@ -113,8 +132,8 @@ void X11Canvas::PutInto(::Drawable drawable, const Surface& picture, const Rect&
         image.green_mask = 0x00FF00;
         image.blue_mask = 0x0000FF;
         if (!XInitImage(&image)) return;
-        XPutImage(display_, drawable, gc_, &image, 0, 0, part.left * scale_,
-                  part.top * scale_ + top, width, rows);
+        XPutImage(display_, drawable, gc_, &image, 0, 0, (part.left - origin.x) * scale_,
+                  (part.top - origin.y) * scale_ + top, width, rows);
     }
 }
 

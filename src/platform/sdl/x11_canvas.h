@@ -37,7 +37,10 @@ class X11Canvas {
 
   private:
     X11Canvas(_XDisplay* display, unsigned long window, int depth, int scale);
-    void PutInto(unsigned long drawable, const Surface& picture, const Rect& area);
+    // Puts `area` of the picture into the drawable, whose top-left corner stands at `origin` of
+    // the picture.
+    void PutInto(unsigned long drawable, const Surface& picture, const Rect& area,
+                 Point origin = {0, 0});
 
     _XDisplay* display_;  // SDL's connection, which owns the window
     unsigned long window_;
