@@ -3,7 +3,8 @@
 // game's does; then every level from its first position with no budget. Prints the times, the
 // positions visited and the memory, and how many winnable positions had their hint in time
 // (those left undecided are searched again, longer, to tell).
-//   solver_bench [POSITIONS [SEED]]     default 2000 positions, seed 1
+//   solver_bench [POSITIONS [SEED [MILLIONS]]]
+// default 2000 positions, seed 1, and the undecided searched with up to 2000 million positions.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -27,8 +28,10 @@ constexpr std::uint64_t kHintBudget = 20000;
 constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
 // The most a hint may take for a winnable position, 99 times in 100.
 constexpr double kHintMs = 50;
-// The longer search that tells what the positions the hint could not decide are.
-constexpr std::uint64_t kPatientBudget = 5'000'000;
+// The far longer search that tells what the positions the hint could not decide are, with a
+// table large enough that it seldom has to prove a loss twice.
+std::uint64_t deciderBudget = 2'000'000'000;
+constexpr std::size_t kDeciderTableBytes = std::size_t{1} << 30;
 
 struct Sample {
     Board board;
@@ -106,6 +109,59 @@ double ProcessorSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// A board as its columns, bottom block first, "A" for a 10: enough to set it up again.
+void PrintColumns(const Sample& sample) {
+    std::printf("   ");
+    for (int column = 0; column <= sample.size.MaxColumn; ++column) {
+        std::printf(" ");
+        for (int row = sample.size.MaxRow; row >= 0 && sample.board.At(row, column) != 0; --row) {
+            const int value = sample.board.At(row, column);
+            std::printf("%c", value == 10 ? 'A' : static_cast<char>('0' + value));
+        }
+    }
+    std::printf("\n");
+}
+
+// What the positions the hint could not decide really are, by a far larger search with a far
+// larger table: a winnable one among them is a winnable position whose hint failed. Those that
+// outlast even this search are listed and counted both ways.
+void Decide(const std::vector<const Sample*>& undecided, int winnableByHint, int winnableInTime) {
+    Solver decider(kDeciderTableBytes);
+    int later[3] = {};
+    for (const Sample* sample : undecided) {
+        const double start = ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const SolveResult result = decider.Solve(sample->board, sample->size, deciderBudget);
+        ++later[static_cast<int>(result.verdict)];
+        std::printf("  %-8s after %11llu positions, %6.2f s of processor time:",
+                    result.verdict == SolveVerdict::Winnable ? "winnable"
+                    : result.verdict == SolveVerdict::Lost   ? "lost"
+                                                             : "unknown",
+                    static_cast<unsigned long long>(result.positionsVisited),
+                    ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID) - start);
+        PrintColumns(*sample);
+        std::fflush(stdout);
+    }
+    std::printf(
+        "the %zu undecided, searched again with up to %llu positions and a %.0f MB table: %d "
+        "winnable, %d lost, %d still unknown\n",
+        undecided.size(), static_cast<unsigned long long>(deciderBudget),
+        static_cast<double>(decider.TableBytes()) / (1 << 20), later[0], later[1], later[2]);
+    const int atLeast = winnableByHint + later[0];
+    const int atMost = atLeast + later[2];
+    if (atLeast == atMost) {
+        std::printf(
+            "of the %d winnable positions, %d had their hint within %.0f ms of wall-clock time: "
+            "%.2f %%\n",
+            atLeast, winnableInTime, kHintMs, 100.0 * winnableInTime / atLeast);
+    } else {
+        std::printf(
+            "of the %d to %d winnable positions, %d had their hint within %.0f ms of wall-clock "
+            "time: %.2f %% to %.2f %%\n",
+            atLeast, atMost, winnableInTime, kHintMs, 100.0 * winnableInTime / atMost,
+            100.0 * winnableInTime / atLeast);
+    }
+}
+
 void Hints(int count, int seed) {
     RandomGenerator random;
     random.Seed(seed);
@@ -144,23 +200,7 @@ void Hints(int count, int seed) {
     std::printf("table of proven losses %.1f MB; peak memory grew %.1f MB while solving\n",
                 static_cast<double>(solver.TableBytes()) / (1 << 20),
                 static_cast<double>(PeakKilobytes() - before) / 1024);
-    // What the positions the hint could not decide really are, by a longer search: a winnable
-    // one among them is a winnable position the hint failed.
-    Solver patient;
-    int later[3] = {};
-    for (const Sample* sample : undecided) {
-        ++later[static_cast<int>(
-            patient.Solve(sample->board, sample->size, kPatientBudget).verdict)];
-    }
-    std::printf(
-        "undecided, searched again with %llu positions: %d winnable, %d lost, %d still unknown\n",
-        static_cast<unsigned long long>(kPatientBudget), later[0], later[1], later[2]);
-    const int atLeast = static_cast<int>(winnable.ms.size()) + later[0];
-    const int atMost = atLeast + later[2];
-    std::printf(
-        "of the %d to %d winnable positions, %d had their hint within %.0f ms of wall-clock time: "
-        "%.2f %% at worst\n",
-        atLeast, atMost, winnableInTime, kHintMs, 100.0 * winnableInTime / atMost);
+    Decide(undecided, static_cast<int>(winnable.ms.size()), winnableInTime);
 }
 
 void AllLevels() {
@@ -189,6 +229,7 @@ void AllLevels() {
 int main(int argc, char** argv) {
     const int count = argc > 1 ? std::atoi(argv[1]) : 2000;
     const int seed = argc > 2 ? std::atoi(argv[2]) : 1;
+    if (argc > 3) bm::deciderBudget = std::strtoull(argv[3], nullptr, 10) * 1'000'000;
     bm::Hints(count, seed);
     bm::AllLevels();
     return 0;

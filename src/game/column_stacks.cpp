@@ -99,6 +99,10 @@ void ColumnStacks::Apply(const StackMove& move) {
     for (std::uint32_t rest = move.columns; rest != 0; rest &= rest - 1) {
         Remove(std::countr_zero(rest), move.level);
     }
+    LowerTallest();
+}
+
+void ColumnStacks::LowerTallest() {
     while (tallest_ > 0) {
         bool someoneThatTall = false;
         for (int column = 0; column < columns_; ++column) {
@@ -115,6 +119,47 @@ bool ColumnStacks::ValueOutnumbered(int value) const {
         if (inColumn_[column][value] > fullest) fullest = inColumn_[column][value];
     }
     return 2 * fullest > count_[value];
+}
+
+// Call the blocks taken off "high", the others "low". A high block is taken off only once every
+// block above it in its column is, so it stands above every low block of its column, and its
+// value has no low block. Only blocks ever leave a column, so no high block ever counts below a
+// low one.
+//
+// A win W of the position before: drop its moves of high values. Every other move of W takes
+// low blocks of one value at one level, and every low block stands at the same level at every
+// step whether the high blocks are there or not; so the moves left take the same blocks in the
+// position after and clear it.
+//
+// A win W' of the position after: played before the high blocks are taken off, it takes the
+// same low blocks, since no high value is low. Then only high blocks are left; clear their
+// values in the reverse of the order they were taken off. Each value's blocks then stand at the
+// bottom, since below a high block there are only low blocks and blocks taken off later, all
+// gone, and they lie in two columns or more, one to a column: a move clears them.
+int ColumnStacks::TakeOffTopValues(std::array<StackMove, kHighestBlockValue>& lastFirst) {
+    int taken = 0;
+    for (bool again = true; again;) {
+        again = false;
+        std::array<std::uint8_t, kValues> onTop{};
+        std::array<std::uint32_t, kValues> columns{};
+        for (int column = 0; column < columns_; ++column) {
+            if (heights_[column] == 0) continue;
+            const int value = At(column, heights_[column] - 1);
+            ++onTop[value];
+            columns[value] |= 1u << column;
+        }
+        for (int value = 1; value < kValues; ++value) {
+            if (count_[value] < 2 || onTop[value] != count_[value]) continue;
+            for (std::uint32_t rest = columns[value]; rest != 0; rest &= rest - 1) {
+                const int column = std::countr_zero(rest);
+                Remove(column, heights_[column] - 1);
+            }
+            lastFirst[taken++] = {0, value, columns[value]};
+            again = true;
+        }
+    }
+    if (taken > 0) LowerTallest();
+    return taken;
 }
 
 bool ColumnStacks::LostByRules() const {

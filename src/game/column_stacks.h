@@ -73,8 +73,16 @@ class ColumnStacks {
     // still has blocks but no move is found by the search itself.
     bool ValueOutnumbered(int value) const;
 
+    // Takes off every value of two blocks or more whose blocks all stand on top of their
+    // columns, and again while the blocks under them make another such value. The position
+    // left is winnable exactly when this one was (see the proof at the definition). Writes the
+    // values taken off as the moves that clear them once everything else is gone, last move
+    // first, and returns how many.
+    int TakeOffTopValues(std::array<StackMove, kHighestBlockValue>& lastFirst);
+
   private:
     void Remove(int column, int level);
+    void LowerTallest();
 
     static constexpr int kValues = kHighestBlockValue + 1;
 

@@ -78,9 +78,26 @@ class Attempt {
     Attempt(DeadTable& dead, MoveOrder order, std::uint64_t& visited, std::uint64_t limit)
         : dead_(dead), order_(order), visited_(visited), limit_(limit) {}
 
-    Outcome Search(const ColumnStacks& position) {
+    // Takes off from `position` the values a win clears last, then searches what is left.
+    Outcome Search(ColumnStacks& position) {
         if (visited_ >= limit_) return Outcome::OutOfBudget;
         ++visited_;
+        std::array<StackMove, kHighestBlockValue> takenOff;
+        const int taken = position.TakeOffTopValues(takenOff);
+        const Outcome outcome = SearchTaken(position);
+        // The values taken off are cleared after everything else, so their moves come last.
+        if (outcome == Outcome::Won) {
+            path_.insert(path_.begin(), takenOff.begin(), takenOff.begin() + taken);
+        }
+        return outcome;
+    }
+
+    // The winning moves, last first.
+    const std::vector<StackMove>& Path() const { return path_; }
+
+  private:
+    // The search of a position with no value left whose blocks all stand on top.
+    Outcome SearchTaken(const ColumnStacks& position) {
         if (position.Blocks() == 0) return Outcome::Won;
         if (dead_.Contains(position.Print())) return Outcome::Lost;
         MoveList list = position.Moves();
@@ -98,10 +115,6 @@ class Attempt {
         return Outcome::Lost;
     }
 
-    // The winning moves, last first.
-    const std::vector<StackMove>& Path() const { return path_; }
-
-  private:
     DeadTable& dead_;
     MoveOrder order_;
     std::uint64_t& visited_;
@@ -128,7 +141,8 @@ SolveResult SearchInRounds(DeadTable& dead, const ColumnStacks& start, const Boa
             const std::uint64_t left = budget - result.positionsVisited;
             const std::uint64_t limit = share < left ? result.positionsVisited + share : budget;
             Attempt attempt(dead, order, result.positionsVisited, limit);
-            const Outcome outcome = attempt.Search(start);
+            ColumnStacks position = start;
+            const Outcome outcome = attempt.Search(position);
             if (outcome == Outcome::Won) {
                 result.verdict = SolveVerdict::Winnable;
                 result.moves = CellsOf(attempt.Path(), size);

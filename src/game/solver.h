@@ -24,7 +24,9 @@ struct SolveResult {
 
 // Decides whether a position can still be cleared, by a depth-first search over the moves:
 //
-//   a position counts once entered; an empty board is won;
+//   a position counts once entered; first the values whose blocks all stand on top of their
+//   columns are set aside, to be cleared at the end, which changes no verdict; an empty board is
+//   won;
 //   a position in the table of proven losses, or one the four rules judge lost, is lost;
 //   otherwise each move in turn, and the position is lost (and goes into the table) when every
 //   move led to a loss.

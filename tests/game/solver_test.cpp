@@ -207,6 +207,63 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SolverOnSmallBoards,
                                          Shape{14, 4, 5, 2}, Shape{15, 5, 4, 3}, Shape{16, 5, 5, 2},
                                          Shape{17, 6, 3, 3}));
 
+// The board the stacks hold.
+Board BoardOf(const ColumnStacks& stacks, const BoardSize& size) {
+    Board board;
+    for (int column = 0; column < stacks.Columns(); ++column) {
+        for (int level = 0; level < stacks.Height(column); ++level) {
+            board.Set(RowOfLevel(size, level), column, stacks.At(column, level));
+        }
+    }
+    return board;
+}
+
+class TopValuesOnSmallBoards : public testing::TestWithParam<Shape> {};
+
+// Taking off the values whose blocks all stand on top keeps the verdict of a search without
+// rules, and takes off only such values. Checked at every step of random play.
+TEST_P(TopValuesOnSmallBoards, KeepTheVerdictOfAPlainSearch) {
+    const Shape shape = GetParam();
+    const BoardSize size = SizeOf(shape);
+    RandomGenerator random;
+    random.Seed(shape.seed + 2000);
+    test::ExhaustiveSearch plain(size);
+    int reduced = 0;
+    int reducedAndLost = 0;
+    for (Board board : BoardsOf(shape, 40)) {
+        for (;;) {
+            const ColumnStacks stacks = *ColumnStacks::FromBoard(board, size);
+            ColumnStacks rest = stacks;
+            std::array<StackMove, kHighestBlockValue> takenOff;
+            const int taken = rest.TakeOffTopValues(takenOff);
+            for (int i = 0; i < taken; ++i) {
+                EXPECT_GE(takenOff[i].Blocks(), 2);
+                for (int column = 0; column < stacks.Columns(); ++column) {
+                    for (int level = 0; level < rest.Height(column); ++level) {
+                        EXPECT_NE(rest.At(column, level), takenOff[i].value);
+                    }
+                }
+            }
+            if (taken > 0) {
+                const bool winnable = plain.Winnable(board);
+                EXPECT_EQ(plain.Winnable(BoardOf(rest, size)), winnable)
+                    << testing::PrintToString(test::RowsOf(board, shape.height, shape.columns));
+                ++reduced;
+                reducedAndLost += !winnable;
+            }
+            const std::vector<Cell> moves = OpenMoves(board, size);
+            if (moves.empty()) break;
+            PlayMove(board, size, moves[RandomIndex(random, static_cast<int>(moves.size()) - 1)]);
+        }
+    }
+    EXPECT_GT(reduced, 0);
+    EXPECT_GT(reducedAndLost, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TopValuesOnSmallBoards,
+                         testing::Values(Shape{21, 3, 5, 3}, Shape{22, 4, 5, 3}, Shape{23, 5, 5, 4},
+                                         Shape{24, 6, 4, 4}, Shape{25, 5, 6, 5}));
+
 TEST(Solver, EmptyAndMalformedBoards) {
     Solver solver;
     const BoardSize size{4, 10};
