@@ -1,10 +1,10 @@
 // The solver as the hint uses it: positions reached by random play from random levels, each
 // decided with a budget of 20,000 positions by one solver that lives across the hints, as the
 // game's does; then every level from its first position with no budget. Prints the times, the
-// positions visited and the memory, and how many winnable positions had their hint in time
-// (those left undecided are searched again, longer, to tell).
-//   solver_bench [POSITIONS [SEED [MILLIONS]]]
-// default 2000 positions, seed 1, and the undecided searched with up to 2000 million positions.
+// positions visited and the memory, and how many winnable positions had their hint in time.
+// Those the hint left undecided are searched again with a 1 GB table and up to MILLIONS million
+// positions each (not timed as hints), and listed column by column, bottom block first.
+//   solver_bench [POSITIONS [SEED [MILLIONS]]]     default 2000 positions, seed 1, 50 million
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -30,7 +30,7 @@ constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
 constexpr double kHintMs = 50;
 // The far longer search that tells what the positions the hint could not decide are, with a
 // table large enough that it seldom has to prove a loss twice.
-std::uint64_t deciderBudget = 2'000'000'000;
+std::uint64_t deciderBudget = 50'000'000;
 constexpr std::size_t kDeciderTableBytes = std::size_t{1} << 30;
 
 struct Sample {
