@@ -240,12 +240,13 @@ void frmMain::OpenScoreScreen() {
         score_->ReWriteScore();
         return;
     }
-    score_ = std::make_unique<frmScore>(
-        System(), Player(), pictures_.PicEnd(), *this, language_, [this] { ShowChosenLevel(); },
-        [this] { Save(); });
+    if (!score_) {
+        score_ = std::make_unique<frmScore>(
+            System(), Player(), pictures_.PicEnd(), *this, language_, [this] { ShowChosenLevel(); },
+            [this] { Save(); });
+    }
     // Filled before it is shown: the screen appears with its list at once, in one picture.
-    score_->ReWriteScore();
-    score_->Show();
+    score_->OpenAnew();
 }
 
 void frmMain::OpenHelp() {

@@ -34,6 +34,7 @@ frmScore::frmScore(WindowSystem& system, Progress& progress, const Surface& PicE
       UCList1(*this, {8, 32, 384, 560}),
       progress_(progress),
       PicEnd_(PicEnd),
+      over_(over),
       language_(language),
       MakeMap_(std::move(MakeMap)),
       SaveRecords_(std::move(SaveRecords)) {
@@ -57,6 +58,7 @@ frmScore::frmScore(WindowSystem& system, Progress& progress, const Surface& PicE
     CloseRequested.Connect([this] { Close(); });
     PicUpMenu.Events().MouseDown.Connect([this](const MouseArgs&) { DragWindow(*this); });
     UCList1.DoubleClick.Connect([this](std::int32_t& line) { UCList1_DoubleClick(line); });
+    loadedList_ = {UCList1.VSc.Value(), UCList1.SelLine(), UCList1.lstIndex};
 }
 
 void frmScore::ReWriteScore() {
@@ -91,6 +93,17 @@ void frmScore::ReWriteScore() {
     UCList1.VSc.SetValue(scrolled);  // its scroll handling shows the lines from there
     UCList1.ZOrder(ZPosition::Front);
     UCList1.iRefresh();
+}
+
+void frmScore::OpenAnew() {
+    Move(over_.Left(), over_.Top(), Width(), Height());
+    // The list as loading left it: the rebuild below keeps what it finds.
+    UCList1.VSc.SetValue(loadedList_.scroll);
+    UCList1.SetlstIndex(loadedList_.selLine);
+    UCList1.lstIndex = loadedList_.selected;
+    UCList1.SetFocus();
+    ReWriteScore();
+    Show();
 }
 
 void frmScore::Form_KeyDown(const KeyArgs& args) {

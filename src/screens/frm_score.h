@@ -20,16 +20,21 @@ class frmScore : public Window {
   public:
     static constexpr Color kBackground = 0xFFFFC0;  // light cyan: red 192, green 255, blue 255
 
-    // Loads the screen with its top-left corner on `over`'s. `PicEnd` is the menu-button sheet
-    // (it must outlive the screen); `MakeMap` builds and shows CurrentLevel in the main window
-    // and saves the records; `SaveRecords` saves them alone. The heading and the question speak
-    // `language`.
+    // Loads the screen with its top-left corner on `over`'s (which must outlive the screen).
+    // `PicEnd` is the menu-button sheet (it must outlive the screen too); `MakeMap` builds and
+    // shows CurrentLevel in the main window and saves the records; `SaveRecords` saves them
+    // alone. The heading and the question speak `language`.
     frmScore(WindowSystem& system, Progress& progress, const Surface& PicEnd, const Window& over,
              Language language, std::function<void()> MakeMap, std::function<void()> SaveRecords);
 
     // Sets up the close button and fills the list from the records. A rebuild while the screen is
     // open keeps the list's scroll position and selection.
     void ReWriteScore();
+
+    // Shows the closed screen as a newly loaded one shows: on `over`'s corner, with the figures
+    // of now, the list at its top with the frame on the heading, and the keys going to the list.
+    // Keeping one screen between openings spares making its images and controls every time.
+    void OpenAnew();
 
     // Built in this order: the list lies above the title strip.
     PictureBox PicUpMenu;
@@ -46,6 +51,13 @@ class frmScore : public Window {
 
     Progress& progress_;
     const Surface& PicEnd_;
+    const Window& over_;
+    // The list's scroll position and selection as loading leaves them, before the first fill.
+    struct ListView {
+        int scroll = 0;
+        std::int32_t selLine = 0;
+        std::int32_t selected = 0;
+    } loadedList_;
     Language language_;
     std::function<void()> MakeMap_;
     std::function<void()> SaveRecords_;

@@ -362,6 +362,10 @@ class ScoreClosing : public ScoreScreen, public testing::WithParamInterface<Clos
 
 TEST_P(ScoreClosing, ClosesTheScreenAndLeavesTheGameRunning) {
     OpenWith({});
+    // Scrolled, a line framed and the main window moved: none of it may show at the next opening.
+    Scroll(40, 3);
+    ClickScore(RowPixel(5));
+    ASSERT_NE(List().lstIndex, 1);
     switch (GetParam().way) {
         case CloseWay::EscapeKey:
             PressScoreKey(key::kEscape);
@@ -376,10 +380,23 @@ TEST_P(ScoreClosing, ClosesTheScreenAndLeavesTheGameRunning) {
     }
     EXPECT_EQ(Main().ScoreScreen(), nullptr);
     EXPECT_TRUE(Main().IsOpen());
-    // The next opening loads the screen anew, with the frame on the heading.
+    Main().Move(Main().Left() + 20, Main().Top() + 10, Main().Width(), Main().Height());
+    Player().RecordTable[3].PlayCount = 4;
+
+    // The next opening shows the screen as a newly loaded one, with the frame on the heading.
     PressMenuButton(frmMain::kRecords);
     ASSERT_NE(Main().ScoreScreen(), nullptr);
     EXPECT_EQ(List().lstIndex, 1);
+    EXPECT_EQ(Score().Focused(), &List());
+    frmScore fresh(
+        system, Player(), referencePictures.PicEnd(), Main(), Language::Japanese, [] {}, [] {});
+    fresh.ReWriteScore();
+    fresh.Show();
+    EXPECT_EQ(List().StartLine(), fresh.UCList1.StartLine());
+    EXPECT_EQ(Score().Left(), fresh.Left());
+    EXPECT_EQ(Score().Top(), fresh.Top());
+    EXPECT_TRUE(SameArea(Score().Screen(), 0, 0, fresh.Screen(), 0, 0, 400, 600));
+    EXPECT_EQ(List().GetListALL(4), ScoreLine(3, Player().RecordTable[3])) << "figures of now";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ScoreClosing,
