@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace bm {
 
@@ -15,12 +16,24 @@ SdlSound::~SdlSound() {
 }
 
 void SdlSound::Close() {
+    if (closing_.joinable()) closing_.join();
     if (device_) SDL_CloseAudioDevice(device_);
     device_ = 0;
     // Only a subsystem this player started is stopped: quitting one that failed to start would
     // also stop the event queue it shares, and the event loop would spin.
     if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     subsystemStarted_ = false;
+}
+
+void SdlSound::CloseInBackground() {
+    if (closing_.joinable()) closing_.join();
+    const SDL_AudioDeviceID device = std::exchange(device_, 0);
+    const bool started = std::exchange(subsystemStarted_, false);
+    // Nothing else starts or stops a subsystem meanwhile: the next Open or Close joins first.
+    closing_ = std::thread([device, started] {
+        SDL_CloseAudioDevice(device);
+        if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    });
 }
 
 bool SdlSound::Open(int frequency, std::uint16_t format, int channels) {
@@ -90,7 +103,7 @@ void SdlSound::DoChores() {
         paused_ = true;
         closeAt_ = SDL_GetTicks() + kQuietMsBeforeClosing;
     } else if (paused_ && SDL_GetTicks() >= closeAt_) {
-        Close();
+        CloseInBackground();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 namespace bm {
@@ -9,7 +10,9 @@ namespace bm {
 // a sound plays is dropped. The device is opened at the first sound, paused as soon as nothing
 // plays, and closed after a few quiet seconds: even a paused device keeps a thread waking, and an
 // idle game should cost nothing. When no device opens, the player stays silent for the rest of
-// the run; the game never depends on its sound.
+// the run; the game never depends on its sound. Closing waits for the device's thread to finish
+// its buffer, a tenth of a second and more: the quiet close runs on a thread of its own, so that
+// no press waits for it.
 class SdlSound {
   public:
     SdlSound() = default;
@@ -28,7 +31,9 @@ class SdlSound {
 
   private:
     bool Open(int frequency, std::uint16_t format, int channels);
+    // Closes the device and stops the audio subsystem, after a quiet close has finished.
     void Close();
+    void CloseInBackground();
     int RemainingMs() const;
 
     std::uint32_t device_ = 0;
@@ -40,6 +45,7 @@ class SdlSound {
     int bytesPerSecond_ = 1;
     bool paused_ = true;
     std::uint32_t closeAt_ = 0;  // SDL ticks
+    std::thread closing_;
 };
 
 }  // namespace bm
