@@ -31,6 +31,7 @@ namespace {
 
 using bench::NowMs;
 using bench::SharedImage;
+using bench::SharedSegment;
 
 struct Options {
     int x = 0, y = 0, width = 0, height = 0;  // 0 x 0: the whole window
@@ -80,7 +81,8 @@ Options Parse(int argc, char** argv) {
 
 class Watcher {
   public:
-    Watcher(Display* display, const Options& options) : display_(display), options_(options) {}
+    Watcher(Display* display, SharedSegment& segment, const Options& options)
+        : display_(display), segment_(segment), options_(options) {}
 
     // Runs until the window's picture has not changed for the settle time; false on time-out
     // or when the program ended first.
@@ -104,7 +106,7 @@ class Watcher {
                     const XCreateWindowEvent& created = event.xcreatewindow;
                     created_ = created.window;
                     image_ = std::make_unique<SharedImage>(
-                        display_, options_.width ? options_.width : created.width,
+                        segment_, options_.width ? options_.width : created.width,
                         options_.height ? options_.height : created.height);
                 } else if (event.type == MapNotify && !window_ && event.xmap.window == created_) {
                     window_ = created_;
@@ -149,6 +151,7 @@ class Watcher {
     }
 
     Display* display_;
+    SharedSegment& segment_;
     const Options& options_;
     ::Window created_ = 0;
     ::Window window_ = 0;
@@ -178,6 +181,8 @@ int main(int argc, char** argv) {
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
+    // Made before the program starts: making it takes both processors for a moment.
+    SharedSegment segment(display);
     const double startMs = NowMs();
     const pid_t child = fork();
     if (child < 0) return 2;
@@ -187,7 +192,7 @@ int main(int argc, char** argv) {
         _exit(127);
     }
     {
-        Watcher watcher(display, options);
+        Watcher watcher(display, segment, options);
         if (watcher.Watch(child, startMs))
             watcher.Report(child);
         else

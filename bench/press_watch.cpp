@@ -48,6 +48,7 @@ namespace {
 
 using bench::NowMs;
 using bench::SharedImage;
+using bench::SharedSegment;
 
 struct Options {
     double settleMs = 300;
@@ -117,7 +118,7 @@ struct Change {
 // The program's top-level windows, read back when the X server reports damage to them.
 class Windows {
   public:
-    explicit Windows(Display* display) : display_(display) {
+    explicit Windows(Display* display) : display_(display), segment_(display) {
         XDamageQueryExtension(display_, &damageEvent_, &damageError_);
     }
 
@@ -135,7 +136,7 @@ class Windows {
             watched.dirty = false;
             if (!watched.image)
                 watched.image =
-                    std::make_unique<SharedImage>(display_, watched.width, watched.height);
+                    std::make_unique<SharedImage>(segment_, watched.width, watched.height);
             const std::optional<std::uint64_t> hash = watched.image->Read(id, 0, 0);
             if (hash && hash != watched.hash) {
                 watched.hash = hash;
@@ -205,6 +206,7 @@ class Windows {
     }
 
     Display* display_;
+    SharedSegment segment_;
     int damageEvent_ = 0, damageError_ = 0;
     std::map<::Window, Watched> windows_;
 };
@@ -368,16 +370,18 @@ int main(int argc, char** argv) {
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
-    const pid_t child = fork();
-    if (child < 0) return 2;
-    if (child == 0) {
-        execvp(options.command[0], options.command);
-        std::perror("press_watch: exec");
-        _exit(127);
-    }
     int failed = 0;
+    pid_t child = 0;
     {
+        // Made before the program starts: making it takes both processors for a moment.
         Windows windows(display);
+        child = fork();
+        if (child < 0) return 2;
+        if (child == 0) {
+            execvp(options.command[0], options.command);
+            std::perror("press_watch: exec");
+            _exit(127);
+        }
         Hand hand(display, windows, options);
         if (hand.AwaitMainWindow(child)) {
             std::printf("pid=%d\n", static_cast<int>(child));

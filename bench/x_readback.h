@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <optional>
 
@@ -26,60 +27,114 @@ inline int IgnoreXErrors(Display*, XErrorEvent*) {
     return 0;
 }
 
+// FNV-1a over whole 64-bit words (and the bytes left over): a window's picture is hashed after
+// every change, and byte by byte the 1.9 MB of the main window took the watch 2 ms, time the
+// programs watched lost on a 2-core machine.
 inline std::uint64_t Fnv1a(const char* data, std::size_t size) {
     std::uint64_t h = 1469598103934665603ull;
-    for (std::size_t i = 0; i < size; ++i) {
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, sizeof word);
+        h ^= word;
+        h *= 1099511628211ull;
+    }
+    for (; i < size; ++i) {
         h ^= static_cast<unsigned char>(data[i]);
         h *= 1099511628211ull;
     }
     return h;
 }
 
-// The read-back goes through shared memory: a picture of the board is 1.6 MB, too much to pull
-// through the X connection every few milliseconds on a busy machine.
-class SharedImage {
+// The shared memory every read-back goes through (a picture of the board is 1.6 MB, too much to
+// pull through the X connection every few milliseconds on a busy machine): one segment as large
+// as the screen, made, attached and touched on both sides before anything is measured. A new
+// window's first reading then costs no segment of its own and meets no fresh page, costs (on a
+// virtual machine about 5 ms a megabyte over both sides) that the program watched was charged.
+class SharedSegment {
   public:
-    SharedImage(Display* display, int width, int height) : display_(display) {
+    explicit SharedSegment(Display* display) : display_(display) {
         const int screen = DefaultScreen(display);
-        image_ =
-            XShmCreateImage(display, DefaultVisual(display, screen), DefaultDepth(display, screen),
-                            ZPixmap, nullptr, &info_, width, height);
-        if (!image_) return;
-        info_.shmid =
-            shmget(IPC_PRIVATE, static_cast<std::size_t>(image_->bytes_per_line) * image_->height,
-                   IPC_CREAT | 0600);
-        if (info_.shmid < 0) return;
-        info_.shmaddr = image_->data = static_cast<char*>(shmat(info_.shmid, nullptr, 0));
-        info_.readOnly = False;
-        attached_ = XShmAttach(display, &info_);
-        XSync(display, False);
+        XImage* whole = CreateImage(DisplayWidth(display, screen), DisplayHeight(display, screen));
+        if (!whole) return;
+        size_ = static_cast<std::size_t>(whole->bytes_per_line) * whole->height;
+        info_.shmid = shmget(IPC_PRIVATE, size_, IPC_CREAT | 0600);
+        if (info_.shmid >= 0) {
+            void* address = shmat(info_.shmid, nullptr, 0);
+            if (address != reinterpret_cast<void*>(-1)) info_.shmaddr = static_cast<char*>(address);
+        }
+        if (info_.shmaddr) {
+            info_.readOnly = False;
+            attached_ = XShmAttach(display, &info_);
+            XSync(display, False);
+        }
         // Removed now, freed when both sides have detached.
-        shmctl(info_.shmid, IPC_RMID, nullptr);
+        if (info_.shmid >= 0) shmctl(info_.shmid, IPC_RMID, nullptr);
+        if (attached_) {
+            // Our side writes every page, the server's side reads the whole screen into it.
+            whole->data = info_.shmaddr;
+            std::memset(info_.shmaddr, 0, size_);
+            XShmGetImage(display, DefaultRootWindow(display), whole, 0, 0, AllPlanes);
+        }
+        whole->data = nullptr;
+        XDestroyImage(whole);
     }
-    ~SharedImage() {
+    ~SharedSegment() {
         if (attached_) XShmDetach(display_, &info_);
         if (info_.shmaddr) shmdt(info_.shmaddr);
-        if (image_) {
-            image_->data = nullptr;
-            XDestroyImage(image_);
+    }
+    SharedSegment(const SharedSegment&) = delete;
+    SharedSegment& operator=(const SharedSegment&) = delete;
+
+    // An image of this size over the segment, or null when it does not fit.
+    XImage* CreateImage(int width, int height) {
+        const int screen = DefaultScreen(display_);
+        XImage* image = XShmCreateImage(display_, DefaultVisual(display_, screen),
+                                        DefaultDepth(display_, screen), ZPixmap, nullptr, &info_,
+                                        width, height);
+        if (image && size_ &&
+            static_cast<std::size_t>(image->bytes_per_line) * image->height > size_) {
+            XDestroyImage(image);
+            return nullptr;
         }
+        if (image) image->data = info_.shmaddr;
+        return image;
+    }
+    bool Attached() const { return attached_; }
+    Display* Connection() const { return display_; }
+
+  private:
+    Display* display_;
+    XShmSegmentInfo info_{};
+    std::size_t size_ = 0;
+    bool attached_ = false;
+};
+
+// A window's pixels, read back through the segment; the segment serves one reading at a time.
+class SharedImage {
+  public:
+    SharedImage(SharedSegment& segment, int width, int height)
+        : segment_(segment), image_(segment.CreateImage(width, height)) {}
+    ~SharedImage() {
+        if (!image_) return;
+        image_->data = nullptr;
+        XDestroyImage(image_);
     }
     SharedImage(const SharedImage&) = delete;
     SharedImage& operator=(const SharedImage&) = delete;
 
     // The hash of the window's pixels at (x, y); nullopt when the read failed.
     std::optional<std::uint64_t> Read(::Window window, int x, int y) {
-        if (!attached_ || !XShmGetImage(display_, window, image_, x, y, AllPlanes))
+        if (!segment_.Attached() || !image_ ||
+            !XShmGetImage(segment_.Connection(), window, image_, x, y, AllPlanes))
             return std::nullopt;
         return Fnv1a(image_->data,
                      static_cast<std::size_t>(image_->bytes_per_line) * image_->height);
     }
 
   private:
-    Display* display_;
-    XShmSegmentInfo info_{};
-    XImage* image_ = nullptr;
-    bool attached_ = false;
+    SharedSegment& segment_;
+    XImage* image_;
 };
 
 }  // namespace bench
