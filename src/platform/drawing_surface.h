@@ -46,6 +46,9 @@ class DrawingSurface : public Element {
     Point GetTextExtentPoint32A(std::string_view bytes) const;
 
     void Compose(Surface& screen, Point origin, const Rect& clip) const override;
+    // Draws the persistent image alone, its top-left at `origin` of `screen`, within `clip`: an
+    // image of one colour is filled in, not made.
+    void ComposeImage(Surface& screen, Point origin, const Rect& clip) const;
 
   protected:
     DrawingSurface(Element* parent, Rect bounds, Color backColor);
@@ -58,7 +61,6 @@ class DrawingSurface : public Element {
         Surface pixels;
     };
     Patch& PatchFor(const Rect& area);
-    void ComposeImage(Surface& screen, Point origin, const Rect& clip) const;
 
     mutable std::optional<Surface> image_;
     // The size and the one colour of the image while it is not made yet.

@@ -11,8 +11,8 @@ namespace bm {
 
 void UCList::iRefresh() {
     if (lstCount < 1) ShpWaku.SetVisible(false);
-    // The viewport's image holds nothing but its background colour.
-    BitBlt(PicList.Image(), 0, 0, PicLists.Width(), PicLists.Height(), PicLists.Image(), 0, 0);
+    // The viewport's image holds nothing but its background colour, so it is never made.
+    PicLists.ComposeImage(PicList.Image(), {0, 0}, {0, 0, PicLists.Width(), PicLists.Height()});
     if (startLine_ < 1) startLine_ = 1;
     // A list without lines has nothing to bring the view and the selection back to: they stay
     // for the lines a rebuild adds.
