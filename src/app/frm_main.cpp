@@ -108,6 +108,9 @@ frmMain::frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress,
           auto button = std::make_unique<UcButton>(PicStatusUp);
           button->LoadSettings(TitleStripButtonSettings());
           button->Click.Connect([this, index] { UcBtnClose_Click(index); });
+          // The records screen's text needs the fonts: a press starts them before its release.
+          if (index == kRecords)
+              button->MouseDown.Connect([this](int) { System().Fonts().Prepare(); });
           return button;
       }),
       UCFont1(*this),
@@ -241,6 +244,7 @@ void frmMain::OpenScoreScreen() {
         return;
     }
     if (!score_) {
+        System().Fonts().Prepare();
         score_ = std::make_unique<frmScore>(
             System(), Player(), pictures_.PicEnd(), *this, language_, [this] { ShowChosenLevel(); },
             [this] { Save(); });
@@ -254,6 +258,7 @@ void frmMain::OpenHelp() {
         help_->BringToFront();
         return;
     }
+    System().Fonts().Prepare();
     help_ = std::make_unique<frmHelp>(System(), pictures_.PicEnd(), *this, language_);
     help_->Show();
 }

@@ -55,6 +55,11 @@ class FontEngine {
     // Draws the glyphs with the top-left of the text box at (x, y); the background stays.
     virtual void Draw(Surface& target, int x, int y, const FontAttributes& font,
                       std::u16string_view text, Color color) const = 0;
+    // Text is soon to come: starts what its first use would wait for (opening libraries, reading
+    // configuration) on a thread of its own, so that the caller's other work overlaps it. The
+    // first text waits for what is left. Later calls, and engines with nothing to start, do
+    // nothing.
+    virtual void Prepare() const {}
 };
 
 // Layout flags of DrawTextExA.

@@ -74,6 +74,28 @@ TEST(TtfFontEngine, ACharacterIsRasterisedOnceAndDrawnAlikeFromTheCache) {
     EXPECT_EQ(engine.RasterisedGlyphs(), 2u) << "another size is another glyph";
 }
 
+// Preparing moves the loading to another thread and nothing else: the faces found and the
+// pixels drawn are the same however often it is called, and an engine prepared and dropped
+// without any text frees what the thread loaded (the leak checker would name it).
+TEST(TtfFontEngine, PreparingChangesNothingTheTextShows) {
+    const FontAttributes gothic{u"ＭＳ ゴシック", 11.25};
+    const TtfFontEngine plain;
+    Surface expected(40, 20);
+    plain.Draw(expected, 2, 1, gothic, u"記録", kWhite);
+    for (const int prepares : {1, 3}) {
+        const TtfFontEngine engine;
+        for (int i = 0; i < prepares; ++i) engine.Prepare();
+        EXPECT_EQ(engine.FileFor(gothic), plain.FileFor(gothic));
+        Surface drawn(40, 20);
+        engine.Draw(drawn, 2, 1, gothic, u"記録", kWhite);
+        EXPECT_TRUE(drawn == expected) << prepares << " preparations";
+        engine.Prepare();  // once the fonts are loaded, nothing is started
+        EXPECT_EQ(engine.Measure(gothic, u"記録"), plain.Measure(gothic, u"記録"));
+    }
+    const TtfFontEngine dropped;
+    dropped.Prepare();
+}
+
 // A desktop without the IPA faces: the list's serif face falls back to any face with Japanese
 // characters; with none at all, stderr says once which packages bring them.
 struct FontSetCase {

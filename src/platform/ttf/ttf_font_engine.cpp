@@ -148,12 +148,32 @@ FcConfig* LoadConfig() {
 TtfFontEngine::TtfFontEngine() = default;
 
 TtfFontEngine::~TtfFontEngine() {
+    if (preparing_.valid()) {
+        try {
+            config_ = preparing_.get();
+        } catch (const std::exception&) {
+            // Nothing was loaded, so nothing is left to free.
+        }
+    }
     fonts_.clear();
     if (ttfStarted_) Lib().TTF_Quit();
     if (config_) Lib().FcConfigDestroy(config_);
 }
 
+void TtfFontEngine::Prepare() const {
+    if (config_ || preparing_.valid()) return;
+    // Opening the libraries and reading fontconfig's files touch nothing of the caller's.
+    preparing_ = std::async(std::launch::async, LoadConfig);
+}
+
 FcConfig* TtfFontEngine::Config() const {
+    if (!config_ && preparing_.valid()) {
+        try {
+            config_ = preparing_.get();
+        } catch (const std::exception&) {
+            // Tried again below, where a failure reaches the text that needs the fonts.
+        }
+    }
     if (!config_) config_ = LoadConfig();
     return config_;
 }

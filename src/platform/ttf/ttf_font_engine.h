@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +32,7 @@ class TtfFontEngine final : public FontEngine {
     Point Measure(const FontAttributes& font, std::u16string_view text) const override;
     void Draw(Surface& target, int x, int y, const FontAttributes& font, std::u16string_view text,
               Color color) const override;
+    void Prepare() const override;
 
     // The font file fontconfig chose for the face (for tests and diagnostics).
     std::string FileFor(const FontAttributes& font) const;
@@ -79,6 +81,8 @@ class TtfFontEngine final : public FontEngine {
     };
     const Coverage& Glyph(TTF_Font* ttf, char16_t character) const;
 
+    // The configuration Prepare is loading, until the first lookup takes it.
+    mutable std::future<FcConfig*> preparing_;
     mutable FcConfig* config_ = nullptr;
     mutable bool ttfStarted_ = false;
     mutable bool saidNoJapaneseFace_ = false;
