@@ -108,9 +108,10 @@ frmMain::frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress,
           auto button = std::make_unique<UcButton>(PicStatusUp);
           button->LoadSettings(TitleStripButtonSettings());
           button->Click.Connect([this, index] { UcBtnClose_Click(index); });
-          // The records screen's text needs the fonts: a press starts them before its release.
+          // The records screen's text needs the fonts: pointing at its button (the hover look, or
+          // a press) starts loading them, so that they are ready, or nearly, when it is clicked.
           if (index == kRecords)
-              button->MouseDown.Connect([this](int) { System().Fonts().Prepare(); });
+              button->MouseMove.Connect([this](int, float, float) { System().Fonts().Prepare(); });
           return button;
       }),
       UCFont1(*this),

@@ -98,6 +98,29 @@ TEST_P(ScoreScreenRange, ListsTheHeadingAndEveryPlayableLevel) {
 INSTANTIATE_TEST_SUITE_P(Bonus, ScoreScreenRange,
                          testing::Values(ListCase{0, 501}, ListCase{kBonusLevels, 1000}));
 
+// The fonts load on a thread of their own while the pointer rests on the スコア button, so the
+// screen's first opening finds them ready; pointing anywhere else loads nothing.
+TEST_F(ScoreScreen, PointingAtTheRecordsButtonStartsLoadingTheFonts) {
+    StartGame();
+    const struct {
+        const char* where;
+        Point at;
+        bool prepares;
+    } cases[] = {
+        {"the board", {400, 300}, false},
+        {"the restart button", {522 + 55 * frmMain::kRestart + 27, 12}, false},
+        {"the records button", {522 + 55 * frmMain::kRecords + 27, 12}, true},
+    };
+    for (const auto& c : cases) {
+        // From an empty part of the board, which no button holds the pointer for.
+        MoveTo(400, 100);
+        const int before = fonts.Preparations();
+        MoveTo(c.at.x, c.at.y);
+        EXPECT_EQ(fonts.Preparations() > before, c.prepares) << c.where;
+    }
+    EXPECT_EQ(Main().ScoreScreen(), nullptr) << "pointing opens nothing";
+}
+
 TEST_F(ScoreScreen, LinesReadFromTheRecordsFile) {
     OpenWith(SomeRecords());
     EXPECT_EQ(List().GetListALL(2), u"   1     0     0     0        ") << "never played";

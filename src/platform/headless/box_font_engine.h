@@ -13,6 +13,12 @@ class BoxFontEngine final : public FontEngine {
     Point Measure(const FontAttributes& font, std::u16string_view text) const override;
     void Draw(Surface& target, int x, int y, const FontAttributes& font, std::u16string_view text,
               Color color) const override;
+    // Nothing to load; counted, so tests can see when the program asks for the fonts early.
+    void Prepare() const override { ++preparations_; }
+    int Preparations() const { return preparations_; }
+
+  private:
+    mutable int preparations_ = 0;
 };
 
 }  // namespace bm
