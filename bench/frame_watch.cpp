@@ -181,17 +181,19 @@ int main(int argc, char** argv) {
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
-    // Made before the program starts: making it takes both processors for a moment.
-    SharedSegment segment(display);
-    const double startMs = NowMs();
-    const pid_t child = fork();
-    if (child < 0) return 2;
-    if (child == 0) {
-        execvp(options.command[0], options.command);
-        std::perror("frame_watch: exec");
-        _exit(127);
-    }
+    pid_t child = 0;
     {
+        // Made before the program starts: making it takes both processors for a moment. Gone
+        // before the display closes, as it detaches there.
+        SharedSegment segment(display);
+        const double startMs = NowMs();
+        child = fork();
+        if (child < 0) return 2;
+        if (child == 0) {
+            execvp(options.command[0], options.command);
+            std::perror("frame_watch: exec");
+            _exit(127);
+        }
         Watcher watcher(display, segment, options);
         if (watcher.Watch(child, startMs))
             watcher.Report(child);
