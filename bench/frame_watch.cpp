@@ -12,7 +12,6 @@
 // Then it waits for the program and exits with its status.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,28 +54,19 @@ struct Frame {
 
 Options Parse(int argc, char** argv) {
     Options o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--") {
-            if (i + 1 >= argc) Usage();
-            o.command = argv + i + 1;
-            return o;
-        }
-        if (i + 1 >= argc) Usage();
-        const char* value = argv[++i];
-        if (arg == "--region") {
-            if (std::sscanf(value, "%d,%d,%d,%d", &o.x, &o.y, &o.width, &o.height) != 4) Usage();
-        } else if (arg == "--settle") {
-            o.settleMs = std::atof(value);
-        } else if (arg == "--poll") {
-            o.pollMs = std::atof(value);
-        } else if (arg == "--timeout") {
-            o.timeoutMs = std::atof(value);
-        } else {
-            Usage();
-        }
-    }
-    Usage();
+    o.command =
+        bench::ParseCommandLine(argc, argv, [&o](const std::string& name, const char* value) {
+            if (name == "--region")
+                return std::sscanf(value, "%d,%d,%d,%d", &o.x, &o.y, &o.width, &o.height) == 4;
+            double* number = name == "--settle"    ? &o.settleMs
+                             : name == "--poll"    ? &o.pollMs
+                             : name == "--timeout" ? &o.timeoutMs
+                                                   : nullptr;
+            if (number) *number = std::atof(value);
+            return number != nullptr;
+        });
+    if (!o.command) Usage();
+    return o;
 }
 
 class Watcher {
@@ -165,21 +155,8 @@ class Watcher {
 
 int main(int argc, char** argv) {
     const Options options = Parse(argc, argv);
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "frame_watch: no X display\n");
-        return 2;
-    }
-    int damageEvent = 0, damageError = 0;
-    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
-        std::fprintf(stderr, "frame_watch: the X server has no DAMAGE extension\n");
-        return 2;
-    }
-    XSetErrorHandler(bench::IgnoreXErrors);
-    fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
-    // Top-level windows are the root's children: their mapping is reported here.
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-    XSync(display, False);
+    Display* display = bench::OpenWatchedDisplay("frame_watch");
+    if (!display) return 2;
 
     pid_t child = 0;
     {

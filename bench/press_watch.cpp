@@ -25,7 +25,6 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -72,23 +71,16 @@ struct Step {
 
 Options Parse(int argc, char** argv) {
     Options o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--") {
-            if (i + 1 >= argc) Usage();
-            o.command = argv + i + 1;
-            return o;
-        }
-        if (i + 1 >= argc) Usage();
-        const char* value = argv[++i];
-        if (arg == "--settle")
-            o.settleMs = std::atof(value);
-        else if (arg == "--timeout")
-            o.timeoutMs = std::atof(value);
-        else
-            Usage();
-    }
-    Usage();
+    o.command =
+        bench::ParseCommandLine(argc, argv, [&o](const std::string& name, const char* value) {
+            double* number = name == "--settle"    ? &o.settleMs
+                             : name == "--timeout" ? &o.timeoutMs
+                                                   : nullptr;
+            if (number) *number = std::atof(value);
+            return number != nullptr;
+        });
+    if (!o.command) Usage();
+    return o;
 }
 
 std::vector<Step> ReadSteps() {
@@ -353,22 +345,13 @@ class Hand {
 int main(int argc, char** argv) {
     const Options options = Parse(argc, argv);
     const std::vector<Step> steps = ReadSteps();
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "press_watch: no X display\n");
+    Display* display = bench::OpenWatchedDisplay("press_watch");
+    if (!display) return 2;
+    int xtest = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(display, &xtest, &xtest, &major, &minor)) {
+        std::fprintf(stderr, "press_watch: the X server lacks XTEST\n");
         return 2;
     }
-    int damageEvent = 0, damageError = 0, xtest = 0, major = 0, minor = 0;
-    if (!XDamageQueryExtension(display, &damageEvent, &damageError) ||
-        !XTestQueryExtension(display, &xtest, &xtest, &major, &minor)) {
-        std::fprintf(stderr, "press_watch: the X server lacks DAMAGE or XTEST\n");
-        return 2;
-    }
-    XSetErrorHandler(bench::IgnoreXErrors);
-    fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
-    // Top-level windows are the root's children: their creation and mapping are reported here.
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-    XSync(display, False);
 
     int failed = 0;
     pid_t child = 0;

@@ -1,18 +1,23 @@
-// What the window watchers share (frame_watch, press_watch): the clock, the picture hash and the
-// read-back of a window's pixels through shared memory.
+// What the window watchers share (frame_watch, press_watch): their command line, the display, the
+// clock, the picture hash and the read-back of a window's pixels through shared memory.
 #pragma once
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
+#include <X11/extensions/Xdamage.h>
+#include <fcntl.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <optional>
+#include <string>
 
 namespace bench {
 
@@ -25,6 +30,41 @@ inline double NowMs() {
 // A window can vanish between an event and the read-back: such a read simply fails.
 inline int IgnoreXErrors(Display*, XErrorEvent*) {
     return 0;
+}
+
+// Reads `--NAME VALUE ... -- PROGRAM [ARGS...]`: each option goes to `option`, which says whether
+// it knows it. Returns the program's command, or null when the line is wrong.
+inline char** ParseCommandLine(int argc, char** argv,
+                               const std::function<bool(const std::string&, const char*)>& option) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string name = argv[i];
+        if (name == "--") return i + 1 < argc ? argv + i + 1 : nullptr;
+        if (i + 1 >= argc || !option(name, argv[i + 1])) return nullptr;
+        ++i;
+    }
+    return nullptr;
+}
+
+// The display, set up for watching: read-back errors ignored, the connection closed in the
+// program started, and the creation and mapping of top-level windows (the root's children)
+// reported. Null, with the reason on stderr, when there is none or it lacks DAMAGE.
+inline Display* OpenWatchedDisplay(const char* watcher) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "%s: no X display\n", watcher);
+        return nullptr;
+    }
+    int damageEvent = 0, damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "%s: the X server has no DAMAGE extension\n", watcher);
+        XCloseDisplay(display);
+        return nullptr;
+    }
+    XSetErrorHandler(IgnoreXErrors);
+    fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+    return display;
 }
 
 // FNV-1a over whole 64-bit words (and the bytes left over): a window's picture is hashed after
