@@ -164,13 +164,8 @@ int main(int argc, char** argv) {
         // before the display closes, as it detaches there.
         SharedSegment segment(display);
         const double startMs = NowMs();
-        child = fork();
+        child = bench::StartProgram(options.command, "frame_watch");
         if (child < 0) return 2;
-        if (child == 0) {
-            execvp(options.command[0], options.command);
-            std::perror("frame_watch: exec");
-            _exit(127);
-        }
         Watcher watcher(display, segment, options);
         if (watcher.Watch(child, startMs))
             watcher.Report(child);
@@ -179,7 +174,5 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     XCloseDisplay(display);
-    int status = 0;
-    if (waitpid(child, &status, 0) != child) return 2;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return bench::ExitStatus(child);
 }

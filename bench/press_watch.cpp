@@ -358,13 +358,8 @@ int main(int argc, char** argv) {
     {
         // Made before the program starts: making it takes both processors for a moment.
         Windows windows(display);
-        child = fork();
+        child = bench::StartProgram(options.command, "press_watch");
         if (child < 0) return 2;
-        if (child == 0) {
-            execvp(options.command[0], options.command);
-            std::perror("press_watch: exec");
-            _exit(127);
-        }
         Hand hand(display, windows, options);
         if (hand.AwaitMainWindow(child)) {
             std::printf("pid=%d\n", static_cast<int>(child));
@@ -377,8 +372,6 @@ int main(int argc, char** argv) {
     }
     XCloseDisplay(display);
     kill(child, SIGTERM);
-    int status = 0;
-    if (waitpid(child, &status, 0) != child) return 2;
-    if (failed) return 1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    const int status = bench::ExitStatus(child);
+    return failed ? 1 : status;
 }

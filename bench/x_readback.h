@@ -9,7 +9,10 @@
 #include <fcntl.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -43,6 +46,25 @@ inline char** ParseCommandLine(int argc, char** argv,
         ++i;
     }
     return nullptr;
+}
+
+// Starts the command in a child process; its pid, or -1 when it could not fork.
+inline pid_t StartProgram(char** command, const char* watcher) {
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp(command[0], command);
+        std::fprintf(stderr, "%s: cannot start %s: %s\n", watcher, command[0],
+                     std::strerror(errno));
+        _exit(127);
+    }
+    return child;
+}
+
+// How the program ended, as a shell reports it.
+inline int ExitStatus(pid_t child) {
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return 2;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 // The display, set up for watching: read-back errors ignored, the connection closed in the
