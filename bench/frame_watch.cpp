@@ -54,16 +54,11 @@ struct Frame {
 
 Options Parse(int argc, char** argv) {
     Options o;
-    o.command =
-        bench::ParseCommandLine(argc, argv, [&o](const std::string& name, const char* value) {
-            if (name == "--region")
-                return std::sscanf(value, "%d,%d,%d,%d", &o.x, &o.y, &o.width, &o.height) == 4;
-            double* number = name == "--settle"    ? &o.settleMs
-                             : name == "--poll"    ? &o.pollMs
-                             : name == "--timeout" ? &o.timeoutMs
-                                                   : nullptr;
-            if (number) *number = std::atof(value);
-            return number != nullptr;
+    o.command = bench::ParseCommandLine(
+        argc, argv, {{"--settle", &o.settleMs}, {"--poll", &o.pollMs}, {"--timeout", &o.timeoutMs}},
+        [&o](const std::string& name, const char* value) {
+            return name == "--region" &&
+                   std::sscanf(value, "%d,%d,%d,%d", &o.x, &o.y, &o.width, &o.height) == 4;
         });
     if (!o.command) Usage();
     return o;

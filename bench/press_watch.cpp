@@ -71,14 +71,8 @@ struct Step {
 
 Options Parse(int argc, char** argv) {
     Options o;
-    o.command =
-        bench::ParseCommandLine(argc, argv, [&o](const std::string& name, const char* value) {
-            double* number = name == "--settle"    ? &o.settleMs
-                             : name == "--timeout" ? &o.timeoutMs
-                                                   : nullptr;
-            if (number) *number = std::atof(value);
-            return number != nullptr;
-        });
+    o.command = bench::ParseCommandLine(argc, argv,
+                                        {{"--settle", &o.settleMs}, {"--timeout", &o.timeoutMs}});
     if (!o.command) Usage();
     return o;
 }

@@ -16,9 +16,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -35,15 +37,21 @@ inline int IgnoreXErrors(Display*, XErrorEvent*) {
     return 0;
 }
 
-// Reads `--NAME VALUE ... -- PROGRAM [ARGS...]`: each option goes to `option`, which says whether
-// it knows it. Returns the program's command, or null when the line is wrong.
-inline char** ParseCommandLine(int argc, char** argv,
-                               const std::function<bool(const std::string&, const char*)>& option) {
+// Reads `--NAME VALUE ... -- PROGRAM [ARGS...]`: a number option goes to its place in `numbers`,
+// any other to `other`, which says whether it knows it. Returns the program's command, or null
+// when the line is wrong.
+inline char** ParseCommandLine(
+    int argc, char** argv, const std::map<std::string, double*>& numbers,
+    const std::function<bool(const std::string&, const char*)>& other = nullptr) {
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
         if (name == "--") return i + 1 < argc ? argv + i + 1 : nullptr;
-        if (i + 1 >= argc || !option(name, argv[i + 1])) return nullptr;
-        ++i;
+        if (i + 1 >= argc) return nullptr;
+        const char* value = argv[++i];
+        if (const auto number = numbers.find(name); number != numbers.end())
+            *number->second = std::atof(value);
+        else if (!other || !other(name, value))
+            return nullptr;
     }
     return nullptr;
 }
