@@ -1,4 +1,4 @@
-// brindlemoss: the game. It takes no command line.
+// brindlemoss: the game. Its command line knows only --help and --version.
 #include <array>
 #include <cstdio>
 #include <exception>
@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/frm_main.h"
 #include "app/program.h"
 #include "app/records_location.h"
@@ -54,11 +55,18 @@ std::vector<std::string_view> FirstFramePictures(bm::Language language) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // Answered before anything is made or connected: it needs no display.
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (const auto answer = bm::AnswerCommandLine(arguments, BM_VERSION)) {
+        std::fputs(answer->out.c_str(), stdout);
+        std::fputs(answer->err.c_str(), stderr);
+        return answer->status;
+    }
     // The game speaks the desktop's language, as the other programs of the desktop do.
     const bm::Language language = bm::LanguageOfLocale(bm::MessagesLocale());
-    const auto recordsFile = bm::PrepareRecordsFile();
-    if (!recordsFile) {
+    const auto place = bm::LocateRecords(bm::ProbeRecordsPlace());
+    if (!place) {
         return Fail(
             "no home folder to keep the records in (HOME is not set and the password database "
             "names none)");
@@ -69,11 +77,13 @@ int main() {
         bm::TtfFontEngine fonts;
         // The main window, 800 x 600, is the largest the game shows.
         bm::SdlBackend backend(fonts, 800, 600);
+        // Only a game that can show itself makes its folder.
+        bm::MakeRecordsFolder(*place);
         // Until the game runs, nothing is there to save: a close signal ends the start at once.
         std::optional<bm::CloseSignalsEndStart> starting(std::in_place);
         // One game per records file: a second start brings the running one to the front.
         int holder = 0;
-        const auto guard = bm::InstanceGuard::ForRecords(*recordsFile, &holder);
+        const auto guard = bm::InstanceGuard::ForRecords(place->file, &holder);
         if (!guard) {
             bm::ActivateWindowOfProcess(holder);
             return 0;
@@ -83,12 +93,12 @@ int main() {
                          "brindlemoss: no lock file can be made beside %s (%s): this copy runs "
                          "without the single-instance lock, and its records cannot be saved "
                          "there either\n",
-                         recordsFile->c_str(), guard->UnguardedWhy().c_str());
+                         place->file.c_str(), guard->UnguardedWhy().c_str());
         }
         bm::RgbaPicture icon = bm::LoadAssetRgba("brindlemoss-64.png");
         backend.SetIcon(icon.width, icon.height, std::move(icon.rgba));
         bm::WindowSystem system(backend);
-        bm::Program program(system, *recordsFile, language);
+        bm::Program program(system, place->file, language);
         program.Start();
         starting.reset();
         preload.reset();

@@ -52,13 +52,10 @@ RecordsPlaceFacts ProbeRecordsPlace() {
     return facts;
 }
 
-std::optional<std::filesystem::path> PrepareRecordsFile() {
-    const auto place = LocateRecords(ProbeRecordsPlace());
-    if (!place) return std::nullopt;
+void MakeRecordsFolder(const RecordsPlace& place) {
     std::string why;
-    if (!place->dataFolder.empty() && !MakePrivateFolders(place->dataFolder, why))
+    if (!place.dataFolder.empty() && !MakePrivateFolders(place.dataFolder, why))
         std::fprintf(stderr, "brindlemoss: cannot make the records folder %s\n", why.c_str());
-    return place->file;
 }
 
 }  // namespace bm

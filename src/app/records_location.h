@@ -34,9 +34,9 @@ std::optional<RecordsPlace> LocateRecords(const RecordsPlaceFacts& facts);
 // database.
 RecordsPlaceFacts ProbeRecordsPlace();
 
-// This player's records file, its data folder made first when it is missing. A folder that
-// cannot be made is said on stderr but is no reason to stop: the game plays from empty records
-// and its save reports the failure. Nothing when no home folder can be found.
-std::optional<std::filesystem::path> PrepareRecordsFile();
+// Makes the place's data folder when it is missing, once the game knows it can run. A folder
+// that cannot be made is said on stderr but is no reason to stop: the game plays from empty
+// records and its save reports the failure.
+void MakeRecordsFolder(const RecordsPlace& place);
 
 }  // namespace bm

@@ -2,7 +2,7 @@
 # Installs the build into a scratch prefix and checks what lands there: the game in games/, the
 # launcher entry, the icons, the metainfo, the manual page and the copyright file where the
 # freedesktop and Debian layouts put them, both validators content, and no developer tool; and
-# that the installed game keeps its records in the player's data folder.
+# that the installed game starts from there.
 #   install_test.sh BUILD WORKDIR
 set -euo pipefail
 build=$1 work=$2
@@ -41,17 +41,15 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work
 grep -qx 'StartupWMClass=brindlemoss' "$prefix/share/applications/$id.desktop" ||
   fail "the launcher does not name the window's class"
 
-# The installed copy keeps its records in the player's data folder even where it may write beside
-# itself, as we may here and as root may in /usr/games. Without a display it stops at the window,
-# after it has made that folder; the copy in the build folder would have kept them beside itself.
+# The installed copy runs from its new place: without a display it stops before it makes anything,
+# neither its records folder in the home nor a file beside itself (the package test plays it).
 home=$work/home
 mkdir -p "$home"
 status=0
 env -i PATH=/usr/bin:/bin HOME="$home" "$prefix/games/brindlemoss" >"$work/game.log" 2>&1 ||
   status=$?
 [[ $status -eq 1 ]] || fail "without a display the installed game exited with $status"
-[[ $(stat -c %a "$home/.local/share/brindlemoss" 2>&1) == 700 ]] ||
-  fail "the installed game made no private data folder: $(cat "$work/game.log")"
+[[ -z $(ls -A "$home") ]] || fail "the installed game made files without a display: $(ls -A "$home")"
 beside=$(ls -A "$prefix/games")
 [[ $beside == brindlemoss ]] || fail "the installed game left files beside itself: $beside"
 
