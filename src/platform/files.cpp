@@ -25,4 +25,23 @@ bool PathExists(const std::string& path) {
     return !path.empty() && stat(path.c_str(), &info) == 0;
 }
 
+std::filesystem::path FollowLinks(const std::filesystem::path& name) {
+    namespace fs = std::filesystem;
+    // As the kernel does: a chain longer than this goes round.
+    constexpr int kMostLinks = 40;
+    std::error_code error;
+    fs::path at = name;
+    for (int followed = 0; followed < kMostLinks; ++followed) {
+        if (!fs::is_symlink(fs::symlink_status(at, error))) {
+            if (followed == 0) return name;
+            const fs::path real = fs::weakly_canonical(at, error);
+            return error ? at : real;
+        }
+        const fs::path target = fs::read_symlink(at, error);
+        if (error) return name;
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+    return name;
+}
+
 }  // namespace bm

@@ -8,6 +8,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
+
+#include "platform/files.h"
 
 namespace bm {
 namespace {
@@ -24,10 +28,22 @@ void WritePid(int fd) {
 }
 
 // A save writes a temporary file beside the records and renames it: a folder in which this
-// process may make no file takes no save either.
-bool FolderTakesNoFiles(const std::string& path) {
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    return faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK, AT_EACCESS) != 0;
+// process may make no file takes no save either. Why not (an errno), or nothing when it may. A
+// missing folder is told by the nearest folder above it that exists: the one that could not take
+// it (a home that cannot be written is "permission denied", not a missing file).
+std::optional<int> FolderRefusesFiles(const std::string& path) {
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    bool missing = false;
+    for (;;) {
+        if (faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0)
+            return missing ? std::optional<int>(ENOENT) : std::nullopt;
+        const int error = errno;
+        const std::filesystem::path above = folder.parent_path();
+        if (error != ENOENT || above.empty() || above == folder) return error;
+        folder = above;
+        missing = true;
+    }
 }
 
 }  // namespace
@@ -44,7 +60,9 @@ std::string InstanceGuard::LockPath(const std::filesystem::path& recordsFile) {
     const auto target = std::filesystem::status(recordsFile, error);
     if (std::filesystem::exists(target) && !std::filesystem::is_regular_file(target))
         return recordsFile.string() + ".lock";
-    const std::filesystem::path real = std::filesystem::weakly_canonical(recordsFile, error);
+    // A link that leads to no file yet leads the lock where the first save puts the file.
+    const std::filesystem::path real =
+        std::filesystem::weakly_canonical(FollowLinks(recordsFile), error);
     return (error ? recordsFile : real).string() + ".lock";
 }
 
@@ -59,7 +77,8 @@ std::optional<InstanceGuard> InstanceGuard::AcquireFile(const std::string& path,
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0) {
         const int error = errno;
-        if (FolderTakesNoFiles(path)) return InstanceGuard(-1, std::strerror(error));
+        if (const std::optional<int> refused = FolderRefusesFiles(path))
+            return InstanceGuard(-1, std::strerror(*refused));
         throw LockUnavailable(path,
                               error == ELOOP ? "it is a symbolic link" : std::strerror(error));
     }

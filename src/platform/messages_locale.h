@@ -11,7 +11,7 @@ using EnvironmentLookup = std::function<std::optional<std::string>(const char* n
 
 // The locale that names the language of messages, chosen as gettext chooses it: the first of
 // LANGUAGE (its first entry of the colon-separated list), LC_ALL, LC_MESSAGES and LANG that is
-// set and not empty. Nothing when none is.
+// set and holds more than blanks. Nothing when none is.
 std::optional<std::string> MessagesLocale(const EnvironmentLookup& lookup);
 // The same from the process environment.
 std::optional<std::string> MessagesLocale();

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/files.h"
+
 namespace bm {
 
 int PosixFileOps::Open(const char* path, int flags, mode_t mode) {
@@ -42,11 +44,7 @@ int PosixFileOps::Unlink(const char* path) {
 }
 
 std::filesystem::path PosixFileOps::ReplacedPath(const std::filesystem::path& file) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(file, error))) return file;
-    fs::path target = fs::weakly_canonical(file, error);
-    return error ? file : target;
+    return FollowLinks(file);
 }
 
 int PosixFileOps::ProcessId() {

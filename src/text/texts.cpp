@@ -210,10 +210,12 @@ std::optional<TextId> TextNamed(std::string_view name) {
 
 Language LanguageOfLocale(std::optional<std::string_view> locale) {
     if (!locale) return Language::Japanese;
-    // "C" and "POSIX" name no language: the game as it was made.
-    for (std::string_view japanese : {"ja", "C", "POSIX"}) {
-        if (locale->starts_with(japanese)) return Language::Japanese;
-    }
+    // A locale name is language[_territory][.codeset][@modifier]: only its whole language code
+    // counts ("jam" is no Japanese). "C" and "POSIX" name no language: the game as it was made.
+    const std::string_view language = locale->substr(0, locale->find_first_of("_.@"));
+    if (language == "ja") return Language::Japanese;
+    const std::string_view beforeCodeset = locale->substr(0, locale->find('.'));
+    if (beforeCodeset == "C" || *locale == "POSIX") return Language::Japanese;
     return Language::English;
 }
 

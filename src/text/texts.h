@@ -151,7 +151,8 @@ std::string_view TextName(TextId id);
 std::optional<TextId> TextNamed(std::string_view name);
 
 // The language of a locale name as gettext reads it ("ja_JP.UTF-8", "C", "en_GB"): Japanese for
-// ja, C and POSIX, and for no locale at all; English for every other language.
+// the language code ja (ja, ja_*, ja.*, ja@*), for exactly C, C.* and POSIX, and for no locale at
+// all; English for every other name.
 Language LanguageOfLocale(std::optional<std::string_view> locale);
 
 }  // namespace bm

@@ -5,7 +5,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -74,6 +76,10 @@ TEST(InstanceGuard, TheLockIsKeyedToTheRecordsFile) {
     fs::create_directory_symlink(folder / "a", folder / "link");
     EXPECT_EQ(InstanceGuard::LockPath(folder / "a" / "Brindlemoss.ini"),
               (folder / "a" / "Brindlemoss.ini.lock").string());
+    // A link to a records file not made yet: the lock is where the file will be.
+    fs::create_symlink("later.ini", folder / "b" / "dangling.ini");
+    EXPECT_EQ(InstanceGuard::LockPath(folder / "b" / "dangling.ini"),
+              (folder / "b" / "later.ini.lock").string());
     // A device is no records file: no lock goes beside it.
     fs::create_symlink("/dev/null", folder / "b" / "Brindlemoss.ini");
     EXPECT_EQ(InstanceGuard::LockPath(folder / "b" / "Brindlemoss.ini"),
@@ -116,31 +122,38 @@ std::string FileText(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Runs as the player in a child of its own; the exit status carries the outcome.
-LockOutcome AcquireAsPlayer(const std::filesystem::path& lock, bool copyRunning) {
+// Runs `body` as the player in a child of its own; its result is the exit status.
+int RunAsPlayer(const std::function<int()>& body) {
     const pid_t child = fork();
     if (child == 0) {
         if (geteuid() == 0 &&
             (setgroups(0, nullptr) != 0 || setgid(kPlayer) != 0 || setuid(kPlayer) != 0))
             _exit(20);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 22;
+}
+
+// The exit status carries the outcome.
+LockOutcome AcquireAsPlayer(const std::filesystem::path& lock, bool copyRunning) {
+    return static_cast<LockOutcome>(RunAsPlayer([&] {
         try {
             const auto other =
                 copyRunning ? InstanceGuard::AcquireFile(lock.string()) : std::nullopt;
             const auto guard = InstanceGuard::AcquireFile(lock.string());
-            if (!guard) _exit(static_cast<int>(LockOutcome::RunningCopy));
-            _exit(
-                static_cast<int>(guard->Unguarded() ? LockOutcome::Unguarded : LockOutcome::Held));
+            if (!guard) return static_cast<int>(LockOutcome::RunningCopy);
+            return static_cast<int>(guard->Unguarded() ? LockOutcome::Unguarded
+                                                       : LockOutcome::Held);
         } catch (const LockUnavailable& refusal) {
             // The refusal names the file it could not take.
-            _exit(refusal.File() == lock.string() &&
-                          std::string(refusal.what()).find(lock.string()) != std::string::npos
-                      ? static_cast<int>(LockOutcome::Refused)
-                      : 21);
+            return refusal.File() == lock.string() &&
+                           std::string(refusal.what()).find(lock.string()) != std::string::npos
+                       ? static_cast<int>(LockOutcome::Refused)
+                       : 21;
         }
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return static_cast<LockOutcome>(WIFEXITED(status) ? WEXITSTATUS(status) : 22);
+    }));
 }
 
 class LockCases : public testing::TestWithParam<LockCase> {};
@@ -205,6 +218,28 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  false, false, false, LockOutcome::Unguarded}),
     [](const testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
+
+// A home the player may not write: the records folder in it could not be made, and the lock's
+// failure says why, not merely that the folder is missing.
+TEST(InstanceGuard, AHomeThatTakesNoFilesIsReportedAsSuch) {
+    namespace fs = std::filesystem;
+    const ScratchFolder scratch("bm-lock-home");
+    fs::permissions(scratch.Path(),
+                    fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+    const fs::path home = scratch.Path() / "home";
+    fs::create_directory(home);
+    fs::permissions(home, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_exec |
+                              fs::perms::others_exec | fs::perms::others_read);
+    const fs::path lock = home / ".local/share/brindlemoss/Brindlemoss.ini.lock";
+    const std::string denied = std::strerror(EACCES);
+    EXPECT_EQ(RunAsPlayer([&] {
+                  const auto guard = InstanceGuard::AcquireFile(lock.string());
+                  if (!guard || !guard->Unguarded()) return 1;
+                  return guard->UnguardedWhy() == denied ? 0 : 2;
+              }),
+              0);
+    fs::permissions(home, fs::perms::owner_all);
+}
 
 // The running game's handler (SDL's, turning the signal into a quit event) stands for itself.
 volatile sig_atomic_t handledSignal = 0;

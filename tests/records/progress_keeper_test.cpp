@@ -237,6 +237,15 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_TRUE(
                     ReadBytes(f.path / "kept.txt").starts_with("1,0,0,0,0,,\r\n2,3,0,0,9,,\r\n"));
             }},
+        // A link whose file is not there yet: the save makes the file where it leads.
+        BadFileCase{"DanglingLink",
+                    [](const Folder& f) { fs::create_symlink("later.ini", f.file); }, false,
+                    BadFileCase::kSaves, false,
+                    [](const Folder& f, const RecordTable&) {
+                        EXPECT_TRUE(fs::is_symlink(f.file)) << "the link was replaced";
+                        EXPECT_TRUE(fs::is_regular_file(f.path / "later.ini"));
+                        EXPECT_TRUE(ReadBytes(f.path / "later.ini").starts_with("1,0,0,0,0,,\r\n"));
+                    }},
         BadFileCase{"LeftoverTemporaryLink",
                     [](const Folder& f) {
                         WriteBytes(f.path / "victim", "precious");

@@ -101,7 +101,17 @@ TEST(LanguageRule, TheFirstSetVariableDecidesAsForGettext) {
     const EnvironmentCase cases[] = {
         {{}, Language::Japanese},
         {{{"LANG", "ja_JP.UTF-8"}}, Language::Japanese},
-        {{{"LANG", "japanese"}}, Language::Japanese},
+        // Only the whole language code counts: ja, ja_*, ja.* and ja@*, exactly C and C.*,
+        // and POSIX.
+        {{{"LANG", "ja"}}, Language::Japanese},
+        {{{"LANG", "ja.eucJP"}}, Language::Japanese},
+        {{{"LANG", "ja@cjknarrow"}}, Language::Japanese},
+        {{{"LANG", "jam"}}, Language::English},
+        {{{"LANG", "japanese"}}, Language::English},
+        {{{"LANG", "Ca"}}, Language::English},
+        {{{"LANG", "C_x"}}, Language::English},
+        {{{"LANGUAGE", "POSIXen"}}, Language::English},
+        {{{"LANGUAGE", "POSIX"}, {"LANG", "en_US.UTF-8"}}, Language::Japanese},
         {{{"LANG", "en_US.UTF-8"}}, Language::English},
         {{{"LANG", "de_DE.UTF-8"}}, Language::English},
         {{{"LANG", "ca_ES.UTF-8"}}, Language::English},
@@ -115,6 +125,11 @@ TEST(LanguageRule, TheFirstSetVariableDecidesAsForGettext) {
         // Set but empty counts as not set.
         {{{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "en_US.UTF-8"}}, Language::English},
         {{{"LC_ALL", ""}, {"LANG", ""}}, Language::Japanese},
+        // So does a value of blanks.
+        {{{"LANGUAGE", " "}, {"LANG", "ja_JP.UTF-8"}}, Language::Japanese},
+        {{{"LANGUAGE", " :en"}, {"LANG", "ja_JP.UTF-8"}}, Language::English},
+        {{{"LC_ALL", " \t"}, {"LANG", "en_US.UTF-8"}}, Language::English},
+        {{{"LANG", "  "}}, Language::Japanese},
         // LANGUAGE comes first, by its first entry.
         {{{"LANGUAGE", "en_GB:ja"}, {"LANG", "ja_JP.UTF-8"}}, Language::English},
         {{{"LANGUAGE", "ja:en"}, {"LC_ALL", "en_US.UTF-8"}}, Language::Japanese},
