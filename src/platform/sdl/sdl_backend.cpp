@@ -18,6 +18,7 @@
 #include "platform/sdl/x11_session.h"
 #include "platform/user_folders.h"
 #include "platform/window.h"
+#include "platform/window_system.h"
 #include "util/cp932.h"
 
 namespace bm {
@@ -365,8 +366,9 @@ void SdlBackend::HideWindow(Window& window) {
         hidden_.push_back(std::move(node.mapped()));
         if (hidden_.size() > kKeptHidden) hidden_.erase(hidden_.begin());
     }
-    // Without a window manager the keyboard focus would go nowhere: give it to a window left.
-    RestoreFocus();
+    // Without a window manager the keyboard focus would go nowhere: give it to the window left
+    // in front.
+    RestoreFocus(window.System());
 }
 
 void SdlBackend::RaiseWindow(Window& window) {
@@ -379,8 +381,10 @@ void SdlBackend::FocusWindow(SDL_Window* window) {
     SDL_SetWindowInputFocus(window);
 }
 
-void SdlBackend::RestoreFocus() {
-    if (!shown_.empty()) FocusWindow(std::prev(shown_.end())->second.window.get());
+void SdlBackend::RestoreFocus(const WindowSystem& system) {
+    const std::vector<Window*>& open = system.OpenWindows();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if (const Shown* shown = Find(**it)) return FocusWindow(shown->window.get());
 }
 
 void SdlBackend::WindowChanged(Window& window) {

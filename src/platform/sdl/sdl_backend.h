@@ -19,6 +19,7 @@ struct SDL_SysWMmsg;
 namespace bm {
 
 class SdlSound;
+class WindowSystem;
 class X11Canvas;
 class X11DisplayModes;
 class X11WindowColormap;
@@ -118,7 +119,8 @@ class SdlBackend final : public Backend {
     void PresentAll(Window& window);
     void PresentExposed(Window& window);
     void FocusWindow(SDL_Window* window);
-    void RestoreFocus();
+    // Gives the keyboard to the front-most of the system's open windows that is shown.
+    void RestoreFocus(const WindowSystem& system);
     void Translate(const SDL_Event& event, EventSink& sink);
     // Another program destroyed windows of ours: SDL reports it only as an X event.
     void WindowsDestroyedFromOutside(const SDL_SysWMmsg& message, EventSink& sink);
