@@ -24,10 +24,7 @@
 namespace bm {
 namespace {
 
-constexpr Color kTitleStripColor = 0x404040;
 constexpr int kMenuButtons = 5;
-constexpr int kMenuButtonWidth = 55;
-constexpr int kMenuButtonHeight = 18;
 // The hint's block shows its normal and its hover look in turn, two times each, ending on the
 // hover look; a notice stays on the board for 1.5 s.
 constexpr int kHintFlashMs = 150;
@@ -50,47 +47,6 @@ std::shared_ptr<const PointerImage> HandPointer() {
         PointerImage{std::move(picture), kTransparent, cursor.hotSpotX, cursor.hotSpotY});
 }
 
-// A key binding that takes the key whatever modifiers are held.
-constexpr int kAnyModifiers = -1;
-
-struct KeyBinding {
-    int keyCode;
-    int shift;  // ShiftMask, or kAnyModifiers
-    frmMain::KeyCommand command;
-};
-
-// The main window's keys, after the desktop's conventions.
-std::optional<frmMain::KeyCommand> CommandOfKey(int keyCode, int shift) {
-    using Command = frmMain::KeyCommand;
-    static constexpr KeyBinding kKeys[] = {
-        {key::kLeft, 0, Command::Left},
-        {key::kRight, 0, Command::Right},
-        {key::kUp, 0, Command::Up},
-        {key::kDown, 0, Command::Down},
-        {key::kReturn, 0, Command::PressCurrent},
-        {key::kSpace, 0, Command::PressCurrent},
-        {'Z', kCtrlKey, Command::Undo},
-        {key::kBack, 0, Command::Undo},
-        {'Z', kCtrlKey | kShiftKey, Command::Redo},
-        {'Y', kCtrlKey, Command::Redo},
-        {key::kPageUp, 0, Command::Previous},
-        {key::kPageDown, 0, Command::Next},
-        {'N', kCtrlKey, Command::Restart},
-        {key::kF1 + 4, 0, Command::Restart},  // F5
-        {'S', 0, Command::Records},
-        {key::kEscape, kAnyModifiers, Command::Exit},
-        {'Q', kCtrlKey, Command::Exit},
-        {key::kF1, 0, Command::Help},
-        {'H', 0, Command::Hint},
-    };
-    for (const KeyBinding& binding : kKeys) {
-        if (binding.keyCode == keyCode &&
-            (binding.shift == kAnyModifiers || binding.shift == shift))
-            return binding.command;
-    }
-    return std::nullopt;
-}
-
 std::shared_ptr<const std::vector<std::uint8_t>> WaveResource(std::string_view name) {
     const auto bytes = AssetBytes(name);
     return std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
@@ -103,11 +59,11 @@ frmMain::frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress,
     : Window(system, {0, 0, 800, 600}, kBlack),
       PicMain(*this, {16, 48, 768, 528}, kBlack),
       PicScore(*this, {0, 24, 800, 48}, kBlack),
-      PicStatusUp(*this, {0, 0, 800, 24}, kTitleStripColor),
-      UcBtnClose([this](int index) {
-          auto button = std::make_unique<UcButton>(PicStatusUp);
-          button->LoadSettings(TitleStripButtonSettings());
-          button->Click.Connect([this, index] { UcBtnClose_Click(index); });
+      PicStatusUp(*this, {0, 0, 800, strip::kHeight}, strip::kColor),
+      UcBtnClose([this,
+                  make = strip::ButtonMaker(
+                      PicStatusUp, [this](int index) { UcBtnClose_Click(index); })](int index) {
+          auto button = make(index);
           // The records screen's text needs the fonts: pointing at its button (the hover look, or
           // a press) starts loading them, so that they are ready, or nearly, when it is clicked.
           if (index == kRecords)
@@ -135,7 +91,7 @@ frmMain::frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress,
     Events().KeyDown.Connect([this](KeyArgs& args) { Form_KeyDown(args); });
     PicMain.Events().MouseDown.Connect([this](const MouseArgs& m) { PicMain_MouseDown(m.x, m.y); });
     PicMain.Events().MouseMove.Connect([this](const MouseArgs& m) { PicMain_MouseMove(m.x, m.y); });
-    PicStatusUp.Events().MouseDown.Connect([this](const MouseArgs&) { DragWindow(*this); });
+    strip::DragsWindow(PicStatusUp, *this);
     hintFlash_.Tick.Connect([this] { HintFlash_Timer(); });
     hintNotice_.Tick.Connect([this] { HintNotice_Timer(); });
 }
@@ -157,14 +113,9 @@ void frmMain::Load() {
 
 void frmMain::ConfigureMenuButtons() {
     for (int i = 0; i < kMenuButtons; ++i) {
-        UcButton& button = UcBtnClose.Load(i);
-        button.SetForeColor(kWhite, kWhite, kWhite);
-        const int left = PicStatusUp.Width() - 3 - 275 + kMenuButtonWidth * i;
-        button.Move(left, 3, kMenuButtonWidth, kMenuButtonHeight);
-        button.SetButton(&pictures_.PicEnd(), u"", kMenuButtonWidth * i, 0, kMenuButtonWidth,
-                         kMenuButtonHeight, 6, 1, 0, std::int32_t{-1}, false, button.Left(),
-                         button.Top(), button.Width(), button.Height());
-        button.SetVisible(true);
+        // Records on the left to exit on the right end, each its picture of the sheet.
+        strip::ShowPicture(UcBtnClose.Load(i), pictures_.PicEnd(), static_cast<StripPicture>(i),
+                           strip::ButtonLeft(PicStatusUp.Width(), kMenuButtons - 1 - i));
     }
 }
 

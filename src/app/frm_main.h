@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/hint_asker.h"
-#include "controls/button/uc_button.h"
+#include "controls/button/title_strip.h"
 #include "game/board.h"
 #include "game/current_cell.h"
 #include "game/game_state.h"
@@ -18,6 +18,7 @@
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "records/progress_keeper.h"
+#include "screens/main_keys.h"
 #include "text/texts.h"
 #include "text/uc_font_control.h"
 #include "util/wait.h"
@@ -35,23 +36,6 @@ class frmMain : public Window, private GameView {
   public:
     // The menu actions, by button index.
     enum Action : int { kRecords = 0, kPrevious = 1, kRestart = 2, kNext = 3, kExit = 4 };
-    // What the window's keys do; the table of keys is in frm_main.cpp.
-    enum class KeyCommand {
-        Left,
-        Right,
-        Up,
-        Down,
-        PressCurrent,
-        Undo,
-        Redo,
-        Previous,
-        Next,
-        Restart,
-        Records,
-        Exit,
-        Help,
-        Hint
-    };
 
     // Every text of the window and of the screens it opens speaks `language`.
     frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress, PictureStores& pictures,

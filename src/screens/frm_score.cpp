@@ -10,30 +10,13 @@
 #include "util/numbers.h"
 
 namespace bm {
-namespace {
-
-constexpr Color kTitleStripColor = 0x404040;
-constexpr int kCloseButtonWidth = 55;
-constexpr int kCloseButtonHeight = 18;
-// The sixth picture of the menu-button sheet reads 閉じる.
-constexpr int kCloseSpriteX = 275;
-
-}  // namespace
-
 frmScore::frmScore(WindowSystem& system, Progress& progress, const Surface& PicEnd,
                    const Window& over, Language language, std::function<void()> MakeMap,
                    std::function<void()> SaveRecords)
     : Window(system, {0, 0, 400, 600}, kBackground),
-      PicUpMenu(*this, {0, 0, 400, 24}, kTitleStripColor),
-      UcBtnClose([this](int) {
-          auto button = std::make_unique<UcButton>(PicUpMenu);
-          button->LoadSettings(TitleStripButtonSettings());
-          button->Click.Connect([this] { Close(); });
-          return button;
-      }),
+      titleStrip(*this, 400, PicEnd),
       UCList1(*this, {8, 32, 384, 560}),
       progress_(progress),
-      PicEnd_(PicEnd),
       over_(over),
       language_(language),
       MakeMap_(std::move(MakeMap)),
@@ -41,34 +24,26 @@ frmScore::frmScore(WindowSystem& system, Progress& progress, const Surface& PicE
     SetCaption(std::u16string(Text(TextId::RecordsTitle, language)));
     SetShowInTaskbar(false);
     SetKeyPreview(true);
-    UcBtnClose.Load(0);
     UCList1.LoadSettings(PropertyStore{});
     const Surface title = LoadAssetPicture("title_score.png");
-    BitBlt(PicUpMenu.Image(), 0, 0, title.Width(), title.Height(), title, 0, 0);
+    BitBlt(titleStrip.PicUpMenu.Image(), 0, 0, title.Width(), title.Height(), title, 0, 0);
 
     PlaceForm(*this, 400, 600, false, -1, -1);
     Move(over.Left(), over.Top(), Width(), Height());
     PlaceControl(UCList1, 8, 32, 384, 560, -1);
-    PlaceControl(PicUpMenu, 0, 0, 400, 24, -1);
+    PlaceControl(titleStrip.PicUpMenu, 0, 0, 400, 24, -1);
     // The keys of an opened screen go to the list: Up and Down move the frame at once.
     UCList1.SetFocus();
 
     Events().KeyDown.Connect([this](KeyArgs& args) { Form_KeyDown(args); });
     // The window manager's close button closes this screen only, as 閉じる does.
     CloseRequested.Connect([this] { Close(); });
-    PicUpMenu.Events().MouseDown.Connect([this](const MouseArgs&) { DragWindow(*this); });
     UCList1.DoubleClick.Connect([this](std::int32_t& line) { UCList1_DoubleClick(line); });
     loadedList_ = {UCList1.VSc.Value(), UCList1.SelLine(), UCList1.lstIndex};
 }
 
 void frmScore::ReWriteScore() {
-    UcButton& b = UcBtnClose[0];
-    b.SetForeColor(kWhite, kWhite, kWhite);
-    b.Move(PicUpMenu.Width() - 3 - kCloseButtonWidth, 3, kCloseButtonWidth, kCloseButtonHeight);
-    b.SetButton(&PicEnd_, u"", kCloseSpriteX, 0, kCloseButtonWidth, kCloseButtonHeight, 6, 1, 0,
-                std::int32_t{-1}, false, b.Left(), b.Top(), b.Width(), b.Height());
-    b.SetVisible(true);
-    b.iRefresh();
+    titleStrip.ShowCloseButton();
 
     // The list's own redraw on clearing pulls the view and the selection back to the top of the
     // empty list; a rebuild while the screen is open must keep both.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "controls/button/uc_button.h"
+#include "controls/button/title_strip.h"
 #include "controls/list/uclist.h"
 #include "platform/control_array.h"
 #include "platform/picture_box.h"
@@ -37,8 +37,7 @@ class frmScore : public Window {
     void OpenAnew();
 
     // Built in this order: the list lies above the title strip.
-    PictureBox PicUpMenu;
-    ControlArray<UcButton> UcBtnClose;
+    TitleStrip titleStrip;
     UCList UCList1;
 
   private:
@@ -50,7 +49,6 @@ class frmScore : public Window {
     int LevelOfLine(std::int32_t line);
 
     Progress& progress_;
-    const Surface& PicEnd_;
     const Window& over_;
     // The list's scroll position and selection as loading leaves them, before the first fill.
     struct ListView {

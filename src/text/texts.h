@@ -102,37 +102,30 @@ enum class TextId : int {
     HelpRule7,
     HelpRule8,
     HelpControlsHeading,
-    HelpKeys1,
-    HelpKeys2,
-    HelpKeys3,
-    HelpKeys4,
-    HelpKeys5,
-    HelpKeys6,
-    HelpKeys7,
-    HelpKeys8,
-    HelpKeys9,
-    HelpKeys10,
-    HelpKeys11,
-    HelpKeys12,
-    HelpDoes1,
-    HelpDoes2,
-    HelpDoes3,
-    HelpDoes4,
-    HelpDoes5,
-    HelpDoes6,
-    HelpDoes7,
-    HelpDoes8,
-    HelpDoes9,
-    HelpDoes10,
-    HelpDoes11,
-    HelpDoes12,
+    // The mouse's rows and the one name of the four arrow keys; the other keys are named by
+    // their own names (the main window's table of keys).
+    HelpKeysClick,
+    HelpKeysDrag,
+    HelpKeysArrows,
+    // What a row of the controls does.
+    HelpDoesClick,
+    HelpDoesDrag,
+    HelpDoesChoose,
+    HelpDoesPress,
+    HelpDoesUndo,
+    HelpDoesRedo,
+    HelpDoesHint,
+    HelpDoesLevels,
+    HelpDoesRestart,
+    HelpDoesRecords,
+    HelpDoesExit,
+    HelpDoesHelp,
     Count
 };
 
 inline constexpr int kTextCount = static_cast<int>(TextId::Count);
-// The help's runs: HelpRule1 on, HelpKeys1 on and HelpDoes1 on.
+// The help's run of rules: HelpRule1 on.
 inline constexpr int kHelpRules = 8;
-inline constexpr int kHelpControls = 12;
 
 // The text of a meaning in a language.
 std::u16string_view Text(TextId id, Language language);

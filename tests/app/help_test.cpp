@@ -10,6 +10,7 @@
 #include "platform/input.h"
 #include "screens/frm_help.h"
 #include "screens/frm_score.h"
+#include "screens/main_keys.h"
 #include "text/texts.h"
 
 namespace bm::testing_game {
@@ -54,11 +55,15 @@ TEST_P(HelpWindow, F1OpensItOverTheMainWindowInThePlayersLanguage) {
     EXPECT_EQ(Help().lbHeadings[0].Caption(), Text(TextId::HelpRulesHeading, language));
     EXPECT_EQ(Help().lbHeadings[1].Caption(), Text(TextId::HelpControlsHeading, language));
     ASSERT_EQ(Help().lbRules.Count(), kHelpRules);
-    ASSERT_EQ(Help().lbKeys.Count(), kHelpControls);
-    ASSERT_EQ(Help().lbDoes.Count(), kHelpControls);
     ExpectLinesOf(Help().lbRules, TextId::HelpRule1, language);
-    ExpectLinesOf(Help().lbKeys, TextId::HelpKeys1, language);
-    ExpectLinesOf(Help().lbDoes, TextId::HelpDoes1, language);
+    // The controls are the main window's table of keys, row by row.
+    const std::vector<ControlRow> rows = ControlRows(language);
+    ASSERT_EQ(Help().lbKeys.Count(), static_cast<int>(rows.size()));
+    ASSERT_EQ(Help().lbDoes.Count(), static_cast<int>(rows.size()));
+    for (int i = 0; i < Help().lbKeys.Count(); ++i) {
+        EXPECT_EQ(Help().lbKeys[i].Caption(), rows[i].keys);
+        EXPECT_EQ(Help().lbDoes[i].Caption(), Text(rows[i].does, language));
+    }
 
     EXPECT_TRUE(SameArea(Help().Screen(), frmHelp::kWidth - 3 - 55, 3,
                          LoadAssetPicture(MenuButtonSheet(language)), 275, 0, 55, 18))
