@@ -18,8 +18,6 @@
 #include "screens/frm_score.h"
 #include "screens/frm_version.h"
 #include "util/cp932.h"
-#include "util/field.h"
-#include "util/numbers.h"
 
 namespace bm {
 namespace {
@@ -306,7 +304,7 @@ void frmMain::UseBlockSet(int blockSet) {
     pictures_.myMakeFade(blockSet);
     // A new level: its board is drawn without a hover look, and the arrow keys start on its
     // bottom-left block.
-    PicMain.SetTag(u"");
+    play_.HoverCell.reset();
 }
 
 void frmMain::ShowScore() {
@@ -327,8 +325,7 @@ void frmMain::ShowBoard(const Judgement& judgement) {
 }
 
 void frmMain::ShowPressed(Cell cell) {
-    DrawCellPicture(PicMain.Image(), game_.screen, Sheet(), cell,
-                    game_.position.Board.At(cell.row, cell.column), kPressedRow);
+    DrawCellLook(cell, kPressedRow);
     PicMain.Refresh();
 }
 
@@ -377,17 +374,18 @@ void frmMain::PicMain_MouseMove(int x, int y) {
     PicMain.SetMousePointer(ShowCurrentCell(cell) ? PointerShape::Custom : PointerShape::Default);
 }
 
+void frmMain::DrawCellLook(Cell cell, SheetRow sheetRow) {
+    DrawCellPicture(PicMain.Image(), game_.screen, Sheet(), cell,
+                    game_.position.Board.At(cell.row, cell.column), sheetRow);
+}
+
 bool frmMain::ShowCurrentCell(Cell cell) {
-    const std::optional<Cell> previous = CurrentCell();
-    if (previous && *previous != cell) {
-        DrawCellPicture(PicMain.Image(), game_.screen, Sheet(), *previous,
-                        game_.position.Board.At(previous->row, previous->column), kNormalRow);
-    }
-    PicMain.SetTag(FromUtf8(std::to_string(cell.column) + "," + std::to_string(cell.row)));
-    const int value = game_.position.Board.At(cell.row, cell.column);
-    if (value >= 1) DrawCellPicture(PicMain.Image(), game_.screen, Sheet(), cell, value, kHoverRow);
+    if (play_.HoverCell && *play_.HoverCell != cell) DrawCellLook(*play_.HoverCell, kNormalRow);
+    play_.HoverCell = cell;
+    const bool block = game_.position.Board.At(cell.row, cell.column) >= 1;
+    if (block) DrawCellLook(cell, kHoverRow);
     PicMain.Refresh();
-    return value >= 1;
+    return block;
 }
 
 void frmMain::AskHint() {
@@ -396,16 +394,16 @@ void frmMain::AskHint() {
 }
 
 bool frmMain::HintStands() const {
-    return !game_.screen.BoardLocked && game_.position.Board == hintBoard_;
+    return !game_.screen.BoardLocked && game_.position.Board == play_.hintBoard;
 }
 
 void frmMain::ShowHint(const Board& askedAbout, const Hint& hint) {
-    hintBoard_ = askedAbout;
+    play_.hintBoard = askedAbout;
     if (!HintStands()) return;
     if (hint.kind == HintKind::Press) {
-        hintCell_ = hint.press;
+        play_.hintCell = hint.press;
         ShowCurrentCell(hint.press);
-        flashLooksLeft_ = kHintFlashLooks;
+        play_.flashLooksLeft = kHintFlashLooks;
         hintFlash_.SetEnabled(true);
         return;
     }
@@ -416,12 +414,10 @@ void frmMain::ShowHint(const Board& askedAbout, const Hint& hint) {
 
 void frmMain::HintFlash_Timer() {
     // The player moved on: the current cell shows what it shows.
-    if (!HintStands() || CurrentCell() != hintCell_) flashLooksLeft_ = 0;
-    if (flashLooksLeft_ == 0) return hintFlash_.SetEnabled(false);
-    --flashLooksLeft_;
-    DrawCellPicture(PicMain.Image(), game_.screen, Sheet(), hintCell_,
-                    game_.position.Board.At(hintCell_.row, hintCell_.column),
-                    flashLooksLeft_ % 2 == 0 ? kHoverRow : kNormalRow);
+    if (!HintStands() || CurrentCell() != play_.hintCell) play_.flashLooksLeft = 0;
+    if (play_.flashLooksLeft == 0) return hintFlash_.SetEnabled(false);
+    --play_.flashLooksLeft;
+    DrawCellLook(play_.hintCell, play_.flashLooksLeft % 2 == 0 ? kHoverRow : kNormalRow);
     PicMain.Refresh();
 }
 
@@ -431,13 +427,6 @@ void frmMain::HintNotice_Timer() {
     if (!HintStands()) return;
     ShowBoard(JudgeBoard(game_.position, game_.size));
     ReshowCurrentCell();
-}
-
-std::optional<Cell> frmMain::CurrentCell() const {
-    const std::u16string& tag = PicMain.Tag();
-    if (tag.empty()) return std::nullopt;
-    return Cell{static_cast<int>(LeadingNumber(FieldOf(tag, 1, u","))),
-                static_cast<int>(LeadingNumber(FieldOf(tag, 2, u",")))};
 }
 
 }  // namespace bm

@@ -9,6 +9,7 @@
 #include "app/hint_asker.h"
 #include "controls/button/title_strip.h"
 #include "game/board.h"
+#include "game/board_drawing.h"
 #include "game/current_cell.h"
 #include "game/game_state.h"
 #include "game/game_view.h"
@@ -65,6 +66,10 @@ class frmMain : public Window, private GameView {
     // The help window while it is open.
     frmHelp* HelpScreen() const;
 
+    // The current cell: the one the pointer last lay over or the arrow keys moved to. None before
+    // the first and after a level is built.
+    std::optional<Cell> CurrentCell() const { return play_.HoverCell; }
+
     // The process exit status once the window has closed: 1 when the records could not be saved.
     int ExitStatus() const { return exitStatus_; }
 
@@ -115,9 +120,6 @@ class frmMain : public Window, private GameView {
     // Presses a cell of the board, as a click there does.
     void PressCell(Cell cell);
 
-    // The current cell: the one the pointer last lay over or the arrow keys moved to, kept in
-    // PicMain's tag as "column,row". None before the first and after a level is built.
-    std::optional<Cell> CurrentCell() const;
     // Makes `cell` current: the cell current before returns to its normal look, and `cell` takes
     // the hover look when it holds a block. Returns whether it does.
     bool ShowCurrentCell(Cell cell);
@@ -130,6 +132,8 @@ class frmMain : public Window, private GameView {
     void HintNotice_Timer();
     // Whether the board is still the one the flash or the notice is about.
     bool HintStands() const;
+    // Draws a cell of the board surface's image in a look (a row) of the block sheet.
+    void DrawCellLook(Cell cell, SheetRow sheetRow);
 
     const Surface& Sheet() const { return pictures_.PicBlock(game_.position.BlockSet); }
     // The player's progress, held by the keeper.
@@ -151,10 +155,19 @@ class frmMain : public Window, private GameView {
     HintAsker hints_;
     Timer hintFlash_;
     Timer hintNotice_;
-    // What the flash or the notice on show is about; a move or another level ends it.
-    Board hintBoard_;
-    Cell hintCell_;
-    int flashLooksLeft_ = 0;
+
+    // The window's own state of play, beside the game's: where the player's keys and pointer
+    // stand (it shows the hover look when it holds a block) and the hint on show.
+    struct PlayOnScreen {
+        std::optional<Cell> HoverCell;
+        // What the flash or the notice on show is about; a move or another level ends it.
+        Board hintBoard;
+        Cell hintCell;
+        // The looks of the flash still to come; the hint's block is lit (its hover look) when
+        // an even number is left.
+        int flashLooksLeft = 0;
+    };
+    PlayOnScreen play_;
 };
 
 }  // namespace bm

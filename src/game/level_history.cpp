@@ -6,12 +6,15 @@ namespace bm {
 
 void LevelHistory::Start(const Position& built) {
     positions_.assign(1, built);
+    pressed_.clear();
     current_ = 0;
 }
 
-void LevelHistory::Add(const Position& reached) {
+void LevelHistory::Add(const Position& reached, Cell pressed) {
     positions_.resize(current_ + 1);
+    pressed_.resize(current_);
     positions_.push_back(reached);
+    pressed_.push_back(pressed);
     ++current_;
 }
 

@@ -12,15 +12,6 @@ bool PressCounts(const BoardScreen& screen, const Board& board, Cell cell) {
     return board.At(cell.row, cell.column) >= 1;
 }
 
-std::vector<int> EqualBlocksInRow(const Board& board, const BoardSize& size, Cell cell) {
-    const int value = board.At(cell.row, cell.column);
-    std::vector<int> columns;
-    for (int column = 0; column <= size.MaxColumn; ++column) {
-        if (board.At(cell.row, column) == value) columns.push_back(column);
-    }
-    return columns;
-}
-
 void BreakBlock(Position& position, LevelRecord& record, Cell cell, int k,
                 const LocalDateTime& now) {
     if (!position.AttemptCounted) {
@@ -36,20 +27,6 @@ void BreakBlock(Position& position, LevelRecord& record, Cell cell, int k,
         record.BestScoreTime = stamp;
     }
     record.LastPlayTime = stamp;
-}
-
-bool BoardCleared(const Position& position) {
-    return position.BlocksLeft <= 0;
-}
-
-void MapRefresh(Board& board, const BoardSize& size) {
-    for (int row = size.MaxRow; row >= 1; --row) {
-        for (int column = 0; column <= size.MaxColumn; ++column) {
-            if (board.At(row, column) != 0) continue;
-            board.Set(row, column, board.At(row - 1, column));
-            board.Set(row - 1, column, 0);
-        }
-    }
 }
 
 int CountClear(LevelRecord& record) {
@@ -81,16 +58,15 @@ void Ending(Progress& progress) {
 
 namespace {
 
-// The fall, then the judgement of the new position, shown.
-Judgement FallAndJudge(Game& game, GameView& view) {
-    MapRefresh(game.position.Board, game.size);
+// The position after the fall judged and shown.
+Judgement JudgeAndShow(Game& game, GameView& view) {
     const Judgement judgement = JudgeAndLock(game);
     view.ShowBoard(judgement);
     return judgement;
 }
 
 void ClearSequence(Game& game, Progress& progress, GameView& view, PressOutcome& outcome) {
-    FallAndJudge(game, view);
+    JudgeAndShow(game, view);
     const int old = CountClear(progress.CurrentRecord());
     view.KeepRecords();
     view.ShowCheer(GameClear(game.services.Random, game.screen));
@@ -110,26 +86,28 @@ PressOutcome Press(Game& game, Progress& progress, GameView& view, Cell cell) {
     PressOutcome outcome;
     if (!PressCounts(game.screen, game.position.Board, cell)) return outcome;
     view.ShowPressed(cell);
-    const std::vector<int> columns = EqualBlocksInRow(game.position.Board, game.size, cell);
-    if (columns.size() < 2) return outcome;
+    const MoveResult move = ResolveMove(game.position, game.size, cell);
+    if (!move.IsMove()) return outcome;
     // The leftmost block breaks first, and its first break frame is its hover look: a pressed
     // leftmost block would lose its pressed look before any screen could show it, and the player
     // would see nothing change until the second frame. It keeps the look one frame's time.
-    if (columns.front() == cell.column) view.Pause(kBreakFrameSeconds);
-    for (const int column : columns) {
-        const Cell broken{column, cell.row};
-        view.ShowBreak(broken);
-        BreakBlock(game.position, progress.CurrentRecord(), broken, ++outcome.broken,
+    if (move.broken.front().cell == cell) view.Pause(kBreakFrameSeconds);
+    for (const BrokenBlock& block : move.broken) {
+        view.ShowBreak(block.cell);
+        BreakBlock(game.position, progress.CurrentRecord(), block.cell, block.points,
                    game.services.LocalNow());
-        view.ShowEmptied(broken);
+        view.ShowEmptied(block.cell);
         WriteScore(progress, view);
-        if (BoardCleared(game.position)) {
-            ClearSequence(game, progress, view, outcome);
-            return outcome;
-        }
+        ++outcome.broken;
     }
-    outcome.judgement = FallAndJudge(game, view);
-    game.history.Add(game.position);
+    // The breaks left the position the move reached, but for the fall.
+    game.position = move.after;
+    if (move.cleared) {
+        ClearSequence(game, progress, view, outcome);
+        return outcome;
+    }
+    outcome.judgement = JudgeAndShow(game, view);
+    game.history.Add(game.position, cell);
     return outcome;
 }
 

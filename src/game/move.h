@@ -8,6 +8,7 @@
 #include "game/game_state.h"
 #include "game/game_view.h"
 #include "game/judgement.h"
+#include "game/resolve_move.h"
 #include "records/level_record.h"
 #include "records/progress.h"
 
@@ -19,21 +20,11 @@ namespace bm {
 // grid. The window finds the cell under a pixel with BoardScreen::CellAtPixel, as for the hover.
 bool PressCounts(const BoardScreen& screen, const Board& board, Cell cell);
 
-// The columns, left to right, whose block in the cell's row equals the cell's block; the cell's
-// own column is among them.
-std::vector<int> EqualBlocksInRow(const Board& board, const BoardSize& size, Cell cell);
-
 // One broken block: counts the attempt at its first break in the level's record, empties the
 // cell, and adds k (its place in the move, from 1) to Score; raises the level's best score when
 // exceeded and stamps the last play with `now`.
 void BreakBlock(Position& position, LevelRecord& record, Cell cell, int k,
                 const LocalDateTime& now);
-
-bool BoardCleared(const Position& position);
-
-// The fall: every block above an empty cell drops one row (one pass from the bottom up, which
-// is enough since a move empties cells of one row only).
-void MapRefresh(Board& board, const BoardSize& size);
 
 // Adds one clear to a level's record and returns the count before.
 int CountClear(LevelRecord& record);
@@ -57,14 +48,14 @@ struct PressOutcome {
     std::optional<Judgement> judgement;  // the last judgement made, if any
 };
 
-// A whole press of a cell, shown step by step on the view:
+// A whole press of a cell, the move ResolveMove makes of it applied step by step on the view:
 //
 //   nothing when the press does not count; the cell's pressed look;
-//   the equal blocks of its row (not a move when fewer than two); for each, k = 1, 2, ...:
+//   nothing more when the press is no move; for each broken block, left to right:
 //       its break shown, BreakBlock, the emptied cell and the score bar shown;
-//       when the board is cleared: the clear sequence, and the move ends;
-//   the fall, the judgement (a lost position locks the board), the board shown, and the new
-//   position added to the level's history.
+//   the position after the fall; when the board is cleared: the clear sequence, and the move
+//   ends; otherwise the judgement (a lost position locks the board), the board shown, and the
+//   new position added to the level's history with the pressed cell.
 //
 // The clear sequence: the fall and the judgement shown (an empty board is never lost), the
 // clear counted, the praise (the board stays locked), a pause of 0.5 s, the ending when it is

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "game/column_stacks.h"
-#include "game/move.h"
+#include "game/resolve_move.h"
 
 namespace bm {
 namespace {
@@ -166,11 +166,12 @@ void Solver::RememberLine(const Board& board, const BoardSize& size,
     line_.clear();
     lineMoves_ = moves;
     lineSize_ = size;
-    Board step = board;
+    Position step;
+    step.Board = board;
+    step.BlocksLeft = board.CountBlocks();
     for (const Cell& move : moves) {
-        line_.push_back(step);
-        for (const int column : EqualBlocksInRow(step, size, move)) step.Set(move.row, column, 0);
-        MapRefresh(step, size);
+        line_.push_back(step.Board);
+        step = ResolveMove(step, size, move).after;
     }
 }
 

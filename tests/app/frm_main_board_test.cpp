@@ -50,7 +50,7 @@ TEST_F(BoardView, HoverHighlightsABlockAndAnEmptyCellRestoresIt) {
     PointAtCell({1, 10});
     EXPECT_TRUE(CellShows({1, 10}, SheetCell(3, kHoverRow)));
     EXPECT_EQ(backend.PointerOver(Main()), PointerShape::Custom) << "the HAND pointer";
-    EXPECT_EQ(Main().PicMain.Tag(), u"1,10");
+    EXPECT_EQ(Main().CurrentCell(), (Cell{1, 10}));
     EXPECT_TRUE(SameArea(Main().Screen(), kBoardX + State().screen.CellX(1),
                          kBoardY + BoardScreen::CellY(10), SheetCell(3, kHoverRow), 0, 0,
                          kCellWidth, kCellHeight))
@@ -65,7 +65,7 @@ TEST_F(BoardView, HoverHighlightsABlockAndAnEmptyCellRestoresIt) {
     EXPECT_TRUE(CellShows({1, 10}, SheetCell(3, kNormalRow)));
     EXPECT_TRUE(CellShows({1, 5}, SheetCell(0, kNormalRow)));
     EXPECT_EQ(backend.PointerOver(Main()), PointerShape::Arrow);
-    EXPECT_EQ(Main().PicMain.Tag(), u"1,5");
+    EXPECT_EQ(Main().CurrentCell(), (Cell{1, 5}));
     EXPECT_TRUE(SameArea(Main().PicMain.Image(), 0, 0, BoardPicture(State()), 0, 0, 768, 528))
         << "no highlight is left anywhere";
     EXPECT_TRUE(SameArea(Main().Screen(), kBoardX + State().screen.CellX(1),

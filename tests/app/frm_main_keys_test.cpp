@@ -15,7 +15,6 @@
 #include "headless_game.h"
 #include "platform/input.h"
 #include "platform/raster/raster.h"
-#include "util/cp932.h"
 
 namespace bm::testing_game {
 namespace {
@@ -47,15 +46,12 @@ class Keys : public HeadlessGame {
         backend.PressKey(Main(), keyCode, shift);
         backend.ReleaseKey(Main(), keyCode, shift);
     }
-
-    static std::u16string Tag(Cell cell) {
-        return FromUtf8(std::to_string(cell.column) + "," + std::to_string(cell.row));
-    }
 };
 
 TEST_F(Keys, ArrowsStartOnTheBottomLeftBlockAndMoveTheOneHoverLook) {
     PressKey(key::kRight);
-    EXPECT_EQ(Main().PicMain.Tag(), u"0,10") << "the first arrow starts on the bottom-left block";
+    EXPECT_EQ(Main().CurrentCell(), (Cell{0, 10}))
+        << "the first arrow starts on the bottom-left block";
     EXPECT_TRUE(ShowsBoardWithCurrent({0, 10}));
     PressKey(key::kUp);
     EXPECT_TRUE(ShowsBoardWithCurrent({0, 9}));
@@ -75,7 +71,7 @@ TEST_F(Keys, ArrowsStartOnTheBottomLeftBlockAndMoveTheOneHoverLook) {
     // A new level: nothing is current, and the arrows start again on its bottom-left block.
     PressKey(key::kPageDown);
     ASSERT_EQ(Player().CurrentLevel, 2);
-    EXPECT_TRUE(Main().PicMain.Tag().empty());
+    EXPECT_FALSE(Main().CurrentCell());
     PressKey(key::kUp);
     const std::optional<Cell> start = ArrowTarget(State().position.Board, std::nullopt, Arrow::Up);
     ASSERT_TRUE(start);
@@ -130,7 +126,7 @@ TEST_F(Keys, KeysDuringAMoveWaitAndFollowInOrder) {
 
     EXPECT_EQ(State().position.Board, expected.game.position.Board);
     EXPECT_EQ(State().position.Score, expected.game.position.Score);
-    EXPECT_EQ(Main().PicMain.Tag(), Tag(*last));
+    EXPECT_EQ(Main().CurrentCell(), *last);
     EXPECT_TRUE(ShowsBoardWithCurrent(*last));
 }
 
@@ -206,7 +202,7 @@ TEST_F(Keys, UndoFromALostPositionTakesOffTheStampAndTheLock) {
     }
     ASSERT_TRUE(State().screen.BoardLocked) << "the four presses lose level 1";
     PressKey(key::kLeft);
-    EXPECT_EQ(Main().PicMain.Tag(), u"2,9") << "a locked board takes no arrows";
+    EXPECT_EQ(Main().CurrentCell(), (Cell{2, 9})) << "a locked board takes no arrows";
 
     PressKey(key::kBack);
     EXPECT_FALSE(State().screen.BoardLocked);

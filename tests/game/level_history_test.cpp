@@ -22,8 +22,8 @@ TEST(LevelHistory, WalksBackAndForthAndANewMoveDropsWhatWasAhead) {
     LevelHistory history;
     history.Start(WithScore(0));
     EXPECT_FALSE(history.Undo()) << "a level as built has nothing to take back";
-    history.Add(WithScore(1));
-    history.Add(WithScore(2));
+    history.Add(WithScore(1), {1, 10});
+    history.Add(WithScore(2), {2, 10});
     EXPECT_FALSE(history.Redo());
 
     ASSERT_TRUE(history.Undo());
@@ -37,13 +37,17 @@ TEST(LevelHistory, WalksBackAndForthAndANewMoveDropsWhatWasAhead) {
     EXPECT_EQ(history.Now().Score, 2);
 
     ASSERT_TRUE(history.Undo());
-    history.Add(WithScore(3));
+    EXPECT_EQ(history.Presses(), (std::vector<Cell>{{1, 10}, {2, 10}})) << "redo's branch too";
+    EXPECT_EQ(history.PressesMade(), 1u);
+    history.Add(WithScore(3), {3, 9});
     EXPECT_EQ(history.Now().Score, 3);
     EXPECT_FALSE(history.Redo()) << "the position 2 was ahead and is gone";
+    EXPECT_EQ(history.Presses(), (std::vector<Cell>{{1, 10}, {3, 9}}));
     ASSERT_TRUE(history.Undo());
     EXPECT_EQ(history.Now().Score, 1);
 
     history.Start(WithScore(7));
+    EXPECT_TRUE(history.Presses().empty());
     EXPECT_FALSE(history.Undo());
     EXPECT_FALSE(history.Redo());
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "game/board.h"
@@ -21,6 +23,26 @@ inline Game BuiltLevel(int level) {
     return game;
 }
 
+// A level of each block set and each number of columns in use, the first one met from level 1
+// up, with the extra levels open.
+inline std::vector<int> LevelsOfEachShape() {
+    std::vector<int> levels;
+    std::set<std::pair<int, int>> seen;
+    Game game;
+    Progress progress;
+    progress.BonusLevelCount = kBonusLevels;
+    for (int level = 1; level <= LastLevel(kBonusLevels); ++level) {
+        progress.CurrentLevel = level;
+        BuildLevel(game, progress);
+        int columns = 0;
+        for (int column = 0; column < kBoardColumns; ++column) {
+            if (game.position.Board.At(kBoardRows - 1, column) != 0) columns = column + 1;
+        }
+        if (seen.insert({game.position.BlockSet, columns}).second) levels.push_back(level);
+    }
+    return levels;
+}
+
 // A board of `columns` stacks, each 0 to `height` blocks of values 1 to `values`, all drawn from
 // the game's generator.
 inline Board RandomBoard(RandomGenerator& random, int columns, int height, int values) {
@@ -37,12 +59,12 @@ inline Board RandomBoard(RandomGenerator& random, int columns, int height, int v
 // One move by the game's own steps: the equal blocks of the cell's row break and the columns
 // fall. False, with the board untouched, when the press is no move.
 inline bool PlayMove(Board& board, const BoardSize& size, Cell cell) {
-    if (board.At(cell.row, cell.column) == 0) return false;
-    const std::vector<int> columns = EqualBlocksInRow(board, size, cell);
-    if (columns.size() < 2) return false;
-    for (const int column : columns) board.Set(cell.row, column, 0);
-    MapRefresh(board, size);
-    return true;
+    Position position;
+    position.Board = board;
+    position.BlocksLeft = board.CountBlocks();
+    const MoveResult move = ResolveMove(position, size, cell);
+    if (move.IsMove()) board = move.after.Board;
+    return move.IsMove();
 }
 
 // The cells that make a move: one per row and value, the leftmost.
