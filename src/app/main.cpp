@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     }
     // The game speaks the desktop's language, as the other programs of the desktop do.
     const bm::Language language = bm::LanguageOfLocale(bm::MessagesLocale());
-    const auto place = bm::LocateRecords(bm::ProbeRecordsPlace());
+    const auto place = bm::LocateKeptFile(bm::KeptFile::Records, bm::ProbeRecordsPlace());
     if (!place) {
         return Fail(
             "no home folder to keep the records in (HOME is not set and the password database "
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         // The main window, 800 x 600, is the largest the game shows.
         bm::SdlBackend backend(fonts, 800, 600);
         // Only a game that can show itself makes its folder.
-        bm::MakeRecordsFolder(*place);
+        bm::MakeKeptFolder(*place);
         // Until the game runs, nothing is there to save: a close signal ends the start at once.
         std::optional<bm::CloseSignalsEndStart> starting(std::in_place);
         // One game per records file: a second start brings the running one to the front.

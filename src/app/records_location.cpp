@@ -24,21 +24,41 @@ std::optional<std::string> Absolute(const std::optional<std::string>& path) {
     return path;
 }
 
+// Where the installed copy keeps a file: its name, the XDG variable's value among the facts and
+// that variable's default under the home, by KeptFile.
+struct KeptFileRule {
+    const char* name;
+    std::optional<std::string> RecordsPlaceFacts::*xdgHome;
+    const char* homeDefault;
+};
+constexpr KeptFileRule kRules[] = {
+    {kRecordsFileName, &RecordsPlaceFacts::xdgDataHome, ".local/share"},
+    {kPlayStateFileName, &RecordsPlaceFacts::xdgStateHome, ".local/state"},
+};
+
+const KeptFileRule& RuleOf(KeptFile kind) {
+    return kRules[static_cast<int>(kind)];
+}
+
+// The game's folder under the rule's XDG folder.
+std::optional<std::filesystem::path> XdgFolder(const KeptFileRule& rule,
+                                               const RecordsPlaceFacts& facts) {
+    if (const auto xdg = Absolute(facts.*rule.xdgHome))
+        return std::filesystem::path(*xdg) / "brindlemoss";
+    const auto home = Absolute(facts.home) ? facts.home : Absolute(facts.passwordHome);
+    if (!home) return std::nullopt;
+    return std::filesystem::path(*home) / rule.homeDefault / "brindlemoss";
+}
+
 }  // namespace
 
-std::optional<RecordsPlace> LocateRecords(const RecordsPlaceFacts& facts) {
+std::optional<KeptPlace> LocateKeptFile(KeptFile kind, const RecordsPlaceFacts& facts) {
+    const KeptFileRule& rule = RuleOf(kind);
     if (!facts.installedCopy && facts.programFolderWritable)
-        return RecordsPlace{std::filesystem::path(facts.programFolder) / kRecordsFileName, {}};
-    std::filesystem::path dataHome;
-    if (const auto xdg = Absolute(facts.xdgDataHome)) {
-        dataHome = *xdg;
-    } else {
-        const auto home = Absolute(facts.home) ? facts.home : Absolute(facts.passwordHome);
-        if (!home) return std::nullopt;
-        dataHome = std::filesystem::path(*home) / ".local/share";
-    }
-    const std::filesystem::path folder = dataHome / "brindlemoss";
-    return RecordsPlace{folder / kRecordsFileName, folder};
+        return KeptPlace{std::filesystem::path(facts.programFolder) / rule.name, {}};
+    const auto folder = XdgFolder(facts.installedCopy ? rule : RuleOf(KeptFile::Records), facts);
+    if (!folder) return std::nullopt;
+    return KeptPlace{*folder / rule.name, *folder};
 }
 
 RecordsPlaceFacts ProbeRecordsPlace() {
@@ -47,15 +67,16 @@ RecordsPlaceFacts ProbeRecordsPlace() {
     facts.programFolder = ProgramFolder();
     facts.programFolderWritable = IsWritableFolder(facts.programFolder);
     facts.xdgDataHome = EnvironmentValue("XDG_DATA_HOME");
+    facts.xdgStateHome = EnvironmentValue("XDG_STATE_HOME");
     facts.home = EnvironmentValue("HOME");
     facts.passwordHome = PasswordDatabaseHome();
     return facts;
 }
 
-void MakeRecordsFolder(const RecordsPlace& place) {
+void MakeKeptFolder(const KeptPlace& place) {
     std::string why;
-    if (!place.dataFolder.empty() && !MakePrivateFolders(place.dataFolder, why))
-        std::fprintf(stderr, "brindlemoss: cannot make the records folder %s\n", why.c_str());
+    if (!place.folder.empty() && !MakePrivateFolders(place.folder, why))
+        std::fprintf(stderr, "brindlemoss: cannot make the folder %s\n", why.c_str());
 }
 
 }  // namespace bm

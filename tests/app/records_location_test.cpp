@@ -28,19 +28,21 @@ class RecordsLocation : public testing::TestWithParam<LocationCase> {};
 
 TEST_P(RecordsLocation, FollowsTheRule) {
     const LocationCase& c = GetParam();
-    const auto place = LocateRecords({.installedCopy = c.installedCopy,
-                                      .programFolder = "/opt/game/",
-                                      .programFolderWritable = c.programFolderWritable,
-                                      .xdgDataHome = c.xdgDataHome,
-                                      .home = c.home,
-                                      .passwordHome = c.passwordHome});
+    const auto place =
+        LocateKeptFile(KeptFile::Records, {.installedCopy = c.installedCopy,
+                                           .programFolder = "/opt/game/",
+                                           .programFolderWritable = c.programFolderWritable,
+                                           .xdgDataHome = c.xdgDataHome,
+                                           .xdgStateHome = "/state",
+                                           .home = c.home,
+                                           .passwordHome = c.passwordHome});
     if (!c.file) {
         EXPECT_FALSE(place);
         return;
     }
     ASSERT_TRUE(place);
     EXPECT_EQ(place->file, c.file);
-    EXPECT_EQ(place->dataFolder, c.dataFolder);
+    EXPECT_EQ(place->folder, c.dataFolder);
 }
 
 const std::optional<std::string> unset;
@@ -85,6 +87,60 @@ INSTANTIATE_TEST_SUITE_P(
                      "/data/brindlemoss/Brindlemoss.ini", "/data/brindlemoss", true},
         LocationCase{"InstalledCopyWithoutHome", true, unset, unset, "", nullptr, "", true}),
     [](const testing::TestParamInfo<LocationCase>& info) { return std::string(info.param.name); });
+
+struct PlayStateCase {
+    const char* name;
+    bool installedCopy;
+    bool programFolderWritable;
+    std::optional<std::string> xdgStateHome;
+    std::optional<std::string> home;
+    const char* file;    // nullptr: no place
+    const char* folder;  // "" beside the program
+};
+
+void PrintTo(const PlayStateCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PlayStateLocation : public testing::TestWithParam<PlayStateCase> {};
+
+// The play state goes where the records go, but for the installed copy, which keeps it in the
+// XDG state folder.
+TEST_P(PlayStateLocation, FollowsTheRule) {
+    const PlayStateCase& c = GetParam();
+    const auto place =
+        LocateKeptFile(KeptFile::PlayState, {.installedCopy = c.installedCopy,
+                                             .programFolder = "/opt/game/",
+                                             .programFolderWritable = c.programFolderWritable,
+                                             .xdgDataHome = "/data",
+                                             .xdgStateHome = c.xdgStateHome,
+                                             .home = c.home,
+                                             .passwordHome = ""});
+    if (!c.file) {
+        EXPECT_FALSE(place);
+        return;
+    }
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->file, c.file);
+    EXPECT_EQ(place->folder, c.folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayStateLocation,
+    testing::Values(PlayStateCase{"BuildFolderBesideTheRecords", false, true, "/state", "/home/p",
+                                  "/opt/game/resume.ini", ""},
+                    PlayStateCase{"ReadOnlyBuildFolderBesideTheRecords", false, false, "/state",
+                                  "/home/p", "/data/brindlemoss/resume.ini", "/data/brindlemoss"},
+                    PlayStateCase{"InstalledWithXdgStateHome", true, true, "/state/", "/home/p",
+                                  "/state/brindlemoss/resume.ini", "/state/brindlemoss"},
+                    PlayStateCase{"InstalledByDefault", true, false, unset, "/home/p",
+                                  "/home/p/.local/state/brindlemoss/resume.ini",
+                                  "/home/p/.local/state/brindlemoss"},
+                    PlayStateCase{"InstalledWithRelativeXdgStateHome", true, false, "state",
+                                  "/home/p", "/home/p/.local/state/brindlemoss/resume.ini",
+                                  "/home/p/.local/state/brindlemoss"},
+                    PlayStateCase{"InstalledWithoutHome", true, false, unset, unset, nullptr, ""}),
+    [](const testing::TestParamInfo<PlayStateCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bm
