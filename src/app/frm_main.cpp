@@ -134,12 +134,7 @@ void frmMain::UcBtnClose_Click(int index) {
             Save();
             return;
         case kExit:
-            SaveBeforeExit();
-            // The program ends with its last window.
-            if (score_) score_->Close();
-            if (help_) help_->Close();
-            Close();
-            return;
+            return Exit();
         default:
             return;
     }
@@ -169,6 +164,20 @@ std::error_code frmMain::Save() {
                      progress_.File().c_str(), saved.error.message().c_str());
     }
     return saved.error;
+}
+
+void frmMain::Exit() {
+    // A close request or a second Escape while the exit runs is this same exit.
+    if (exiting_) return;
+    exiting_ = true;
+    // Input queued behind the exit is the player's too: it is handled before the records are
+    // written.
+    System().Pump();
+    SaveBeforeExit();
+    // The program ends with its last window.
+    if (score_) score_->Close();
+    if (help_) help_->Close();
+    Close();
 }
 
 void frmMain::SaveBeforeExit() {

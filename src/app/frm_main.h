@@ -102,7 +102,9 @@ class frmMain : public Window, private GameView {
     void ShowCheer(const CheerWordChoice& words) override;
     void Pause(double seconds) override;
     void ShowEnding() override;
-    // The exit save: asks whether to try again while it fails.
+    // Menu action 4: the input still pending runs, the records are saved, every window closes.
+    void Exit();
+    // The exit save: asks whether to try again while it fails; a close request meanwhile is No.
     void SaveBeforeExit();
 
     void PicMain_MouseDown(int x, int y);
@@ -152,6 +154,7 @@ class frmMain : public Window, private GameView {
     std::unique_ptr<frmHelp> help_;
     int exitStatus_ = 0;
     bool closeRequested_ = false;
+    bool exiting_ = false;
     HintAsker hints_;
     Timer hintFlash_;
     Timer hintNotice_;

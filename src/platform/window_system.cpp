@@ -95,7 +95,7 @@ void WindowSystem::PumpOnce(bool block) {
     FireDueTimers();
     backend_.WaitEvents(block ? MsUntilNextTimer() : 0, *this);
     FireDueTimers();
-    if (quitPending_ && questionsUp_ == 0) {
+    if (quitPending_ && questions_.empty()) {
         quitPending_ = false;
         Quit();
     }
@@ -162,10 +162,13 @@ bool WindowSystem::AskYesNo(Window* owner, const Question& question) {
     box.PlaceOver(owner);
     // However the box ends (a headless loop with nothing left to do throws), it is no longer up.
     struct Up {
-        int& count;
-        explicit Up(int& n) : count(++n) {}
-        ~Up() { --count; }
-    } up{questionsUp_};
+        std::vector<QuestionBox*>& boxes;
+        QuestionBox* box;
+        Up(std::vector<QuestionBox*>& up, QuestionBox* b) : boxes(up), box(b) {
+            boxes.push_back(box);
+        }
+        ~Up() { std::erase(boxes, box); }
+    } up{questions_, &box};
     const bool yes = box.Ask();
     if (owner) RaiseWindow(*owner);
     return yes;
@@ -220,10 +223,12 @@ bool WindowSystem::GetAsyncKeyState(int virtualKey) {
 void WindowSystem::Deliver(const InputEvent& event) {
     using Kind = InputEvent::Kind;
     if (event.kind == Kind::Quit) {
-        // As a message box of the desktop would, a question holds the close request until it
-        // is answered: its asker goes on with the answer first.
-        if (questionsUp_ > 0) {
+        // The player wants to leave now: every question up is answered No, as its close button
+        // would, and its asker goes on with that answer before the close request is carried out.
+        if (!questions_.empty()) {
             quitPending_ = true;
+            const std::vector<QuestionBox*> up = questions_;
+            for (QuestionBox* box : up) Guarded([&] { box->CloseRequested.Raise(); });
             return;
         }
         return Quit();

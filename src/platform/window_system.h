@@ -13,6 +13,7 @@
 
 namespace bm {
 
+class QuestionBox;
 class Timer;
 class Window;
 
@@ -74,7 +75,7 @@ class WindowSystem final : public EventSink {
     Rect Desktop() const { return backend_.Desktop(); }
     // Asks the player in the framework's modal box (question_box.h), centred on `owner`, unless
     // the backend has a scripted answer; true for Yes. The owner is in front again afterwards. A
-    // close request meanwhile waits for the answer.
+    // close request meanwhile answers No, and is carried out once the asker has gone on.
     bool AskYesNo(Window* owner, const Question& question);
     // Slow work (the hint): `job` runs away from the window, and what it hands back runs later
     // from the event loop, guarded as every handler is. The window never waits for it.
@@ -141,8 +142,8 @@ class WindowSystem final : public EventSink {
     Window* pointerWindow_ = nullptr;
     Point pointerAt_;
     std::set<std::string> swallowedKinds_;
-    int questionsUp_ = 0;
-    bool quitPending_ = false;  // a close request came while a question was up
+    std::vector<QuestionBox*> questions_;  // the boxes asking now, the innermost last
+    bool quitPending_ = false;             // a close request came while a question was up
 };
 
 }  // namespace bm

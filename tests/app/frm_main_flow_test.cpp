@@ -112,20 +112,88 @@ std::string ExitPathName(const ::testing::TestParamInfo<ExitPath>& info) {
 class Leaving : public HeadlessGame, public ::testing::WithParamInterface<ExitPath> {
   protected:
     void Leave() {
+        QueueLeave();
+        system.Pump();
+    }
+    // The input that leaves, not delivered yet.
+    void QueueLeave() {
         switch (GetParam()) {
             case ExitPath::EscapeKey:
-                return PressKey(key::kEscape);
-            case ExitPath::ExitButton:
-                return PressMenuButton(frmMain::kExit);
+                backend.PressKey(Main(), key::kEscape);
+                return backend.ReleaseKey(Main(), key::kEscape);
+            case ExitPath::ExitButton: {
+                const Point button{522 + 55 * frmMain::kExit + 27, 12};
+                backend.MovePointer(Main(), button.x, button.y);
+                return backend.ClickAt(Main(), button.x, button.y);
+            }
             case ExitPath::CloseRequest:
-                backend.RequestQuit();
-                return system.Pump();
+                return backend.RequestQuit();
             case ExitPath::MainWindowClosed:
-                backend.RequestClose(Main());
-                return system.Pump();
+                return backend.RequestClose(Main());
         }
     }
 };
+
+// The exit lets the input still waiting run first: a click queued behind it is a move, and the
+// records written hold it.
+TEST_P(Leaving, InputQueuedBehindTheExitIsHandledBeforeTheRecordsAreWritten) {
+    StartGame();
+    QueueLeave();
+    const Point at = WindowPixel({1, 10});  // the two 3s
+    backend.MovePointer(Main(), at.x, at.y);
+    backend.ClickAt(Main(), at.x, at.y);
+    system.Pump();
+
+    EXPECT_FALSE(Main().IsOpen());
+    EXPECT_EQ(GameProgram().Run(), 0);
+    ASSERT_TRUE(std::filesystem::exists(RecordsFile()));
+    EXPECT_TRUE(FileLines(RecordsFile())[0].starts_with("1,1,0,0,3,"))
+        << FileLines(RecordsFile())[0];
+}
+
+// A close request (SIGTERM, the window manager's close) while the game asks whether to try the
+// failed save again means "leave now": the answer is No, the game ends with status 1 and the
+// file it could not replace stays; the question never comes back.
+struct CloseDuringQuestion {
+    const char* name;
+    int sigterms;        // close requests for the program
+    bool windowManager;  // and the window manager's close of the main window
+};
+
+class SaveQuestion : public HeadlessGame,
+                     public ::testing::WithParamInterface<CloseDuringQuestion> {};
+
+TEST_P(SaveQuestion, ACloseRequestMeanwhileAnswersNoAndEnds) {
+    StartGame();
+    std::filesystem::create_directory(RecordsFile());
+    backend.askInBoxes = true;
+    int idles = 0;
+    backend.onIdle = [&] {
+        ++idles;
+        // A question that stays, or comes back, is answered by hand to end the test.
+        if (idles > 1) return backend.PressKey(*system.OpenWindows().back(), key::kEscape);
+        for (int i = 0; i < GetParam().sigterms; ++i) backend.RequestQuit();
+        if (GetParam().windowManager) backend.RequestClose(Main());
+    };
+    ::testing::internal::CaptureStderr();
+    PressKey(key::kEscape);
+    ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(idles, 1) << "the question waited after the close request, or came back";
+    EXPECT_EQ(backend.questions.size(), 1u);
+    EXPECT_FALSE(Main().IsOpen());
+    EXPECT_EQ(Main().ExitStatus(), 1);
+    EXPECT_EQ(GameProgram().Run(), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(RecordsFile()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, SaveQuestion,
+                         ::testing::Values(CloseDuringQuestion{"Sigterm", 1, false},
+                                           CloseDuringQuestion{"TwoSigterms", 2, false},
+                                           CloseDuringQuestion{"WindowManagerClose", 0, true}),
+                         [](const ::testing::TestParamInfo<CloseDuringQuestion>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_P(Leaving, SavesTheRecordsAndEndsTheProgram) {
     StartGame();

@@ -151,7 +151,9 @@ TEST_F(QuestionBoxTest, TheOwnerHearsNothingWhileTheBoxIsUpAndIsInFrontAfterward
     EXPECT_FALSE(log.empty());
 }
 
-TEST_F(QuestionBoxTest, ACloseRequestWaitsForTheAnswer) {
+// The player who closes the program means to leave now: the question is answered No before the
+// keys typed after the request, and the asker goes on with that answer before the program quits.
+TEST_F(QuestionBoxTest, ACloseRequestAnswersNoAndQuitsOnceTheAskerHasGoneOn) {
     std::vector<std::string> order;
     system.QuitRequested.Connect([&] { order.push_back("quit"); });
     const bool yes = Ask([&](QuestionBox&) {
@@ -160,7 +162,7 @@ TEST_F(QuestionBoxTest, ACloseRequestWaitsForTheAnswer) {
     });
     order.push_back(yes ? "yes" : "no");
     system.Pump();
-    EXPECT_EQ(order, (std::vector<std::string>{"yes", "quit"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"no", "quit"}));
 }
 
 TEST_F(QuestionBoxTest, TheWindowManagersCloseOnTheBoxSaysNoAndQuitsNothing) {
