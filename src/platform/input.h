@@ -7,8 +7,8 @@ namespace bm {
 // Pointer buttons as a mask: 1 left, 2 right, 4 middle.
 enum MouseButtonMask : int { kNoButton = 0, kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 
-// Modifier keys as a mask: 1 Shift, 2 Ctrl, 4 Alt.
-enum ShiftMask : int { kShiftKey = 1, kCtrlKey = 2, kAltKey = 4 };
+// Modifier keys as a mask: 1 Shift, 2 Ctrl, 4 Alt, 8 Super (the logo key).
+enum ShiftMask : int { kShiftKey = 1, kCtrlKey = 2, kAltKey = 4, kSuperKey = 8 };
 
 // Key codes are the virtual key numbers the game's handlers compare against.
 namespace key {

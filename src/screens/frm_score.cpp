@@ -62,7 +62,7 @@ void frmScore::ReWriteScore() {
     UCList1.iAddItem(ScoreHeading(language_));
     const int last = LastLevel(progress_.BonusLevelCount);
     for (int level = 1; level <= last; ++level) {
-        UCList1.iAddItem(ScoreLine(level, progress_.RecordTable[level]));
+        UCList1.iAddItem(ScoreLine(level, progress_.RecordTable[level], language_));
     }
     if (selected > 0) UCList1.SetlstIndex(selected);
     UCList1.VSc.SetValue(scrolled);  // its scroll handling shows the lines from there

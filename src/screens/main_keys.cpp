@@ -26,7 +26,7 @@ constexpr KeyBinding kKeys[] = {
     {'N', kCtrlKey, KeyCommand::Restart, TextId::HelpDoesRestart},
     {key::kF1 + 4, 0, KeyCommand::Restart, TextId::HelpDoesRestart},  // F5
     {'S', 0, KeyCommand::Records, TextId::HelpDoesRecords},
-    {key::kEscape, kAnyModifiers, KeyCommand::Exit, TextId::HelpDoesExit},
+    {key::kEscape, 0, KeyCommand::Exit, TextId::HelpDoesExit},
     {'Q', kCtrlKey, KeyCommand::Exit, TextId::HelpDoesExit},
     {key::kF1, 0, KeyCommand::Help, TextId::HelpDoesHelp},
 };
@@ -59,8 +59,8 @@ std::u16string KeyName(int keyCode) {
 
 std::u16string BindingName(const KeyBinding& binding) {
     std::u16string name;
-    if (binding.shift != kAnyModifiers && (binding.shift & kCtrlKey)) name += u"Ctrl+";
-    if (binding.shift != kAnyModifiers && (binding.shift & kShiftKey)) name += u"Shift+";
+    if (binding.shift & kCtrlKey) name += u"Ctrl+";
+    if (binding.shift & kShiftKey) name += u"Shift+";
     return name + KeyName(binding.keyCode);
 }
 
@@ -72,9 +72,7 @@ std::span<const KeyBinding> MainWindowKeys() {
 
 std::optional<KeyCommand> CommandOfKey(int keyCode, int shift) {
     for (const KeyBinding& binding : kKeys) {
-        if (binding.keyCode == keyCode &&
-            (binding.shift == kAnyModifiers || binding.shift == shift))
-            return binding.command;
+        if (binding.keyCode == keyCode && binding.shift == shift) return binding.command;
     }
     return std::nullopt;
 }

@@ -27,11 +27,8 @@ enum class KeyCommand {
     Hint
 };
 
-// A binding that takes the key whatever modifiers are held.
-inline constexpr int kAnyModifiers = -1;
-
-// One key of the main window: its code, the modifiers it needs (a ShiftMask, or kAnyModifiers),
-// what it does, and the help's row that names it.
+// One key of the main window: its code, exactly the modifiers it takes (a ShiftMask: Escape with
+// Ctrl or Alt is the desktop's, not a quit), what it does, and the help's row that names it.
 struct KeyBinding {
     int keyCode;
     int shift;

@@ -32,18 +32,37 @@ std::u16string DateColumn(std::u16string_view stamp) {
     return column;
 }
 
+// `column` with each weekday of the game's stamps, "(土)", in `language`: the records file keeps
+// the Japanese one whatever the player reads. Both take two cells, so the column keeps its width.
+std::u16string WeekdaysIn(std::u16string column, Language language) {
+    const auto bracketed = [](TextId day, Language in) {
+        return u"(" + std::u16string(Text(day, in)) + u")";
+    };
+    for (int n = 0; n < 7; ++n) {
+        const TextId day = Nth(TextId::Weekday0, n);
+        const std::u16string stored = bracketed(day, Language::Japanese);
+        const std::u16string shown = bracketed(day, language);
+        for (std::size_t at = column.find(stored); at != std::u16string::npos;
+             at = column.find(stored, at + shown.size())) {
+            column.replace(at, stored.size(), shown);
+        }
+    }
+    return column;
+}
+
 }  // namespace
 
 std::u16string ScoreHeading(Language language) {
     return std::u16string(Text(TextId::RecordsHeading, language));
 }
 
-std::u16string ScoreLine(int level, const LevelRecord& record) {
+std::u16string ScoreLine(int level, const LevelRecord& record, Language language) {
     constexpr std::u16string_view kFive = u"     ";
     constexpr std::u16string_view kSeven = u"       ";
     return RightPart(kFive, Number(level), 4) + RightPart(kSeven, Number(record.PlayCount), 6) +
            u" " + RightPart(kSeven, Number(record.ClearCount), 5) + u" " +
-           RightPart(kSeven, Number(record.BestScore), 5) + u" " + DateColumn(record.BestScoreTime);
+           RightPart(kSeven, Number(record.BestScore), 5) + u" " +
+           WeekdaysIn(DateColumn(record.BestScoreTime), language);
 }
 
 }  // namespace bm

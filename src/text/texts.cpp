@@ -30,7 +30,7 @@ constexpr std::array<TextEntry, kTextCount> kTexts = {{
     {TextId::ScoreBlocksLeft, "ScoreBlocksLeft", u"　　　　　　　　　　　　　　　　 Σブロック数:Ⅵ",
      u"　　　　　　　　　　 ΣBlocks left:Ⅵ"},
     // The blocks-left field always starts with a blank (a board holds at most 88 blocks).
-    {TextId::ScoreScore, "ScoreScore", u" Σ得点:Ⅵ", u"ΣPts:Ⅵ"},
+    {TextId::ScoreScore, "ScoreScore", u" Σ得点:Ⅵ", u" ΣPt:Ⅵ"},
 
     {TextId::Stuck, "Stuck", u"手づまり", u"Stuck!"},
     {TextId::CannotBeCleared, "CannotBeCleared", u"クリアできません", u"Cannot be cleared"},
@@ -71,6 +71,14 @@ constexpr std::array<TextEntry, kTextCount> kTexts = {{
     // The list draws a byte to a cell: both headings take the same 34 cells.
     {TextId::RecordsHeading, "RecordsHeading", u"ﾚﾍﾞﾙ [回数][ｸﾘｱ][ﾊｲｽｺｱ][ﾊｲｽｺｱ日付]",
      u"Lvl. [Play][Clr][Score][Best date]"},
+    // An English weekday takes the two cells of the full-width Japanese one.
+    {TextId::Weekday0, "Weekday0", u"日", u"Su"},
+    {TextId::Weekday1, "Weekday1", u"月", u"Mo"},
+    {TextId::Weekday2, "Weekday2", u"火", u"Tu"},
+    {TextId::Weekday3, "Weekday3", u"水", u"We"},
+    {TextId::Weekday4, "Weekday4", u"木", u"Th"},
+    {TextId::Weekday5, "Weekday5", u"金", u"Fr"},
+    {TextId::Weekday6, "Weekday6", u"土", u"Sa"},
     {TextId::DeleteTitle, "DeleteTitle", u"クリアデータの削除", u"Reset the clear count"},
     {TextId::DeleteQuestion, "DeleteQuestion", u"クリアデータを削除しますか?",
      u"Set this level's clear count back to 0?"},

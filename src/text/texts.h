@@ -65,6 +65,14 @@ enum class TextId : int {
     // The records screen and its question.
     RecordsTitle,
     RecordsHeading,
+    // The weekdays of the list's dates, Sunday first: the records file keeps the Japanese one.
+    Weekday0,
+    Weekday1,
+    Weekday2,
+    Weekday3,
+    Weekday4,
+    Weekday5,
+    Weekday6,
     DeleteTitle,
     DeleteQuestion,
     // Questions and messages of the program.

@@ -261,7 +261,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuKey{"F5Restarts", key::kF1 + 4, 0, 1, 0, false},
                       MenuKey{"SRecords", 'S', 0, 1, 3, true},
                       MenuKey{"EscapeExits", key::kEscape, 0, 0, 0, false},
-                      MenuKey{"ShiftEscapeExits", key::kEscape, kShiftKey, 0, 0, false},
+                      // Escape with a modifier is the desktop's.
+                      MenuKey{"ShiftEscapeNothing", key::kEscape, kShiftKey, 1, 3, false},
+                      MenuKey{"CtrlEscapeNothing", key::kEscape, kCtrlKey, 1, 3, false},
+                      MenuKey{"AltEscapeNothing", key::kEscape, kAltKey, 1, 3, false},
+                      MenuKey{"SuperEscapeNothing", key::kEscape, kSuperKey, 1, 3, false},
                       MenuKey{"CtrlQExits", 'Q', kCtrlKey, 0, 0, false},
                       MenuKey{"NAloneNothing", 'N', 0, 1, 3, false},
                       MenuKey{"ShiftSNothing", 'S', kShiftKey, 1, 3, false},

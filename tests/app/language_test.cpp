@@ -7,6 +7,7 @@
 #include "platform/input.h"
 #include "screens/frm_score.h"
 #include "text/texts.h"
+#include "util/cp932.h"
 
 namespace bm::testing_game {
 namespace {
@@ -52,6 +53,15 @@ TEST_F(EnglishGame, TheRecordsScreenAndItsQuestionSpeakEnglish) {
     ASSERT_EQ(backend.questions.size(), 1u);
     EXPECT_EQ(backend.questions[0].title, Text(TextId::DeleteTitle, Language::English));
     EXPECT_EQ(backend.questions[0].text, Text(TextId::DeleteQuestion, Language::English));
+}
+
+TEST_F(EnglishGame, TheRecordsListShowsTheWeekdayInEnglishAndTheRecordsKeepTheJapanese) {
+    PressCell({1, 10});  // a best score, stamped at kNow, a Saturday
+    PressMenuButton(frmMain::kRecords);
+    ASSERT_NE(Main().ScoreScreen(), nullptr);
+    const std::u16string line = Main().ScoreScreen()->UCList1.GetListALL(2);
+    EXPECT_NE(line.find(u"26/03/14(Sa) 09:26:53"), std::u16string::npos) << ToUtf8(line);
+    EXPECT_EQ(Player().RecordTable[1].BestScoreTime, u"2026/03/14(土) 09:26:53");
 }
 
 }  // namespace

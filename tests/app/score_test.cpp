@@ -89,7 +89,8 @@ TEST_P(ScoreScreenRange, ListsTheHeadingAndEveryPlayableLevel) {
     ASSERT_EQ(List().lstCount, GetParam().lines);
     EXPECT_EQ(List().GetListALL(1), ScoreHeading(Language::Japanese));
     for (int level : {1, 7, 12, 30, 500, GetParam().lines - 1}) {
-        EXPECT_EQ(List().GetListALL(level + 1), ScoreLine(level, Player().RecordTable[level]))
+        EXPECT_EQ(List().GetListALL(level + 1),
+                  ScoreLine(level, Player().RecordTable[level], Language::Japanese))
             << level;
     }
     EXPECT_EQ(List().lstIndex, 1) << "a fresh screen frames the heading";
@@ -159,7 +160,7 @@ TEST_F(ScoreScreen, ASecondPressBringsTheOpenScreenForwardAndRebuildsIt) {
     EXPECT_EQ(&Score(), first) << "never a second records window";
     EXPECT_EQ(system.OpenWindows().size(), 2u);
     EXPECT_EQ(system.OpenWindows().back(), first) << "brought to the front";
-    EXPECT_EQ(List().GetListALL(41), ScoreLine(40, Player().RecordTable[40]));
+    EXPECT_EQ(List().GetListALL(41), ScoreLine(40, Player().RecordTable[40], Language::Japanese));
     EXPECT_EQ(List().StartLine(), 37) << "the rebuild keeps the scroll position";
 }
 
@@ -231,7 +232,7 @@ TEST_F(ScoreScreen, DeleteAnsweredYesResetsOnlyTheClearCount) {
     BuildLevel(reference.game, reference.progress);
     EXPECT_EQ(State().position.Board, reference.game.position.Board)
         << "the main window plays the level now";
-    EXPECT_EQ(List().GetListALL(13), ScoreLine(12, expected));
+    EXPECT_EQ(List().GetListALL(13), ScoreLine(12, expected, Language::Japanese));
     EXPECT_EQ(List().lstIndex, 13) << "the frame stays on level 12";
     EXPECT_EQ(List().StartLine(), 9) << "the view stays where it was";
     PressScoreKey(key::kDown);
@@ -419,7 +420,8 @@ TEST_P(ScoreClosing, ClosesTheScreenAndLeavesTheGameRunning) {
     EXPECT_EQ(Score().Left(), fresh.Left());
     EXPECT_EQ(Score().Top(), fresh.Top());
     EXPECT_TRUE(SameArea(Score().Screen(), 0, 0, fresh.Screen(), 0, 0, 400, 600));
-    EXPECT_EQ(List().GetListALL(4), ScoreLine(3, Player().RecordTable[3])) << "figures of now";
+    EXPECT_EQ(List().GetListALL(4), ScoreLine(3, Player().RecordTable[3], Language::Japanese))
+        << "figures of now";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ScoreClosing,

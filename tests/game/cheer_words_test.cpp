@@ -10,7 +10,7 @@ namespace {
 
 struct ListRun {
     TextId first;
-    int size;  // the design's list lengths: 21, 6 and 3 words
+    int size;  // how many words PickCheerWords draws from: 21, 6 and 3
 };
 
 TEST(CheerWords, EachWordComesFromItsListAndEveryEntryComesUp) {

@@ -132,7 +132,7 @@ TEST(ScoreLine2, ShowsBlocksLeftAndScoreUnderTheClearsAndTheBest) {
         {.language = Language::English,
          .blocksLeft = 9,
          .score = 45,
-         .line = u"　　　　　　　　　　 ΣBlocks left:Ⅵ  9ΣPts:Ⅵ 45"},
+         .line = u"　　　　　　　　　　 ΣBlocks left:Ⅵ  9 ΣPt:Ⅵ 45"},
     };
     for (const Line2Case& c : cases) {
         Position position;
@@ -196,6 +196,17 @@ TEST(ScoreBarLanguages, PutEveryNumberInTheSameCellsAndColour) {
             EXPECT_EQ(english[field.line][cell], japanese[field.line][cell])
                 << "line " << field.line + 1 << ", cell " << cell;
         }
+    }
+    // A label after a number starts with a blank, or the two run together ("7PTS:").
+    const auto blank = [](char16_t c) { return c == u' ' || c == u'　'; };
+    const FieldCells followed[] = {{0, 4}, {0, 13}, {0, 23}, {1, 23}};
+    for (const FieldCells& field : followed) {
+        const std::size_t after = static_cast<std::size_t>(field.first + 3);
+        ASSERT_LT(after, english[field.line].size());
+        EXPECT_TRUE(blank(japanese[field.line][after].character))
+            << "Japanese line " << field.line + 1 << ", cell " << after;
+        EXPECT_TRUE(blank(english[field.line][after].character))
+            << "English line " << field.line + 1 << ", cell " << after;
     }
 }
 

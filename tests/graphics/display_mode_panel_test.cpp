@@ -120,7 +120,7 @@ TEST_F(Panel, CrtSetAppliesTheFirstEqualLineIgnoringCaseAndWidth) {
         bool found;
         int line;
     } cases[] = {
-        {u"800", u"600", u"16", true, 1},          // the design's texts: the first of two
+        {u"800", u"600", u"16", true, 1},          // two equal lines: the first is taken
         {u"８００", u"６００", u"３２", true, 2},  // full-width digits
         {u"1024", u"768", u"32", true, 0},        {u"800", u"600", u"24", false, -1},
         {u"800 ", u"600", u"16", false, -1},  // a space is a character like any other

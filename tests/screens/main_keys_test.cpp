@@ -22,9 +22,7 @@ TEST(MainKeys, EveryKeyOfTheTableShowsInTheHelpUnderWhatItDoes) {
         for (const KeyBinding& binding : MainWindowKeys()) {
             const ControlRow* row = RowOf(rows, binding.does);
             ASSERT_NE(row, nullptr) << TextName(binding.does);
-            EXPECT_EQ(
-                CommandOfKey(binding.keyCode, binding.shift == kAnyModifiers ? 0 : binding.shift),
-                binding.command)
+            EXPECT_EQ(CommandOfKey(binding.keyCode, binding.shift), binding.command)
                 << "the window runs what the help says";
         }
         // One row per thing done: no row twice.
@@ -61,7 +59,9 @@ TEST(MainKeys, AKeyTakesOnlyTheModifiersItsBindingNames) {
     EXPECT_EQ(CommandOfKey('Z', kCtrlKey), KeyCommand::Undo);
     EXPECT_EQ(CommandOfKey('Z', kCtrlKey | kShiftKey), KeyCommand::Redo);
     EXPECT_EQ(CommandOfKey('Z', 0), std::nullopt);
-    EXPECT_EQ(CommandOfKey(key::kEscape, kCtrlKey | kAltKey), KeyCommand::Exit);
+    EXPECT_EQ(CommandOfKey(key::kEscape, 0), KeyCommand::Exit);
+    for (const int shift : {+kShiftKey, +kCtrlKey, +kAltKey, +kSuperKey, kCtrlKey | kAltKey})
+        EXPECT_EQ(CommandOfKey(key::kEscape, shift), std::nullopt) << "modifiers " << shift;
     EXPECT_EQ(CommandOfKey(key::kLeft, kShiftKey), std::nullopt);
 }
 

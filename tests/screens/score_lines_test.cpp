@@ -38,13 +38,14 @@ struct LineCase {
     int level;
     LevelRecord record;
     std::u16string expected;
+    Language language = Language::Japanese;
 };
 
 class ScoreLines : public testing::TestWithParam<LineCase> {};
 
 TEST_P(ScoreLines, FieldsStandInTheirColumns) {
     const LineCase& c = GetParam();
-    EXPECT_EQ(ToUtf8(ScoreLine(c.level, c.record)), ToUtf8(c.expected));
+    EXPECT_EQ(ToUtf8(ScoreLine(c.level, c.record, c.language)), ToUtf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                  u"   3483647 00000 67890        "},
         LineCase{"LevelAboveFourDigits", 12345, Record(0, 0, 0), u"2345     0     0     0        "},
         LineCase{"Negative", 5, Record(-1, -20, 0), u"   5    -1   -20     0        "},
-        // A stamp the game did not write shows as the design's rule gives it: the last 20
+        // A stamp the game did not write shows as DateColumn cuts any text: the last 20
         // characters of seven spaces and the stamp.
         LineCase{"StampWithLatinWeekday", 4, Record(1, 1, 9, u"2004/05/06(Thu) 12:34:56"),
                  u"   4     1     1     9 /05/06(Thu) 12:34:56"},
@@ -75,25 +76,46 @@ INSTANTIATE_TEST_SUITE_P(
         // the 21 cells of the game's own stamps.
         LineCase{"FullWidthStamp", 4,
                  Record(1, 1, 9, u"２００４／０５／０６（木）１２：３４：５６"),
-                 u"   4     1     1     9 木）１２：３４：５６"}),
+                 u"   4     1     1     9 木）１２：３４：５６"},
+        // The English list reads the game's weekday in English, in the same two cells; any
+        // other text stands as it is.
+        LineCase{"EnglishWeekday", 7, Record(12, 3, 845, kStamp),
+                 u"   7    12     3   845 26/03/14(Sa) 06:09:26", Language::English},
+        LineCase{"EnglishSunday", 4, Record(1, 1, 9, u"04/05/02(日) 12:34:56"),
+                 u"   4     1     1     9 04/05/02(Su) 12:34:56", Language::English},
+        LineCase{"EnglishLatinWeekday", 4, Record(1, 1, 9, u"2004/05/06(Thu) 12:34:56"),
+                 u"   4     1     1     9 /05/06(Thu) 12:34:56", Language::English},
+        LineCase{"EnglishFullWidthStamp", 4,
+                 Record(1, 1, 9, u"２００４／０５／０６（木）１２：３４：５６"),
+                 u"   4     1     1     9 木）１２：３４：５６", Language::English}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST(ScoreLines, NoStampWidensTheLineBeyondTheGameOwnStamps) {
-    const std::size_t widest = DrawnCells(ScoreLine(999, Record(1, 1, 1, kStamp)));
+    const std::size_t widest =
+        DrawnCells(ScoreLine(999, Record(1, 1, 1, kStamp), Language::Japanese));
     for (const std::u16string& stamp : std::vector<std::u16string>{
              u"{#hide}" + std::u16string(kStamp), u"あいうえおかきくけこさしすせそたちつてと",
              u"{%02}ａｂｃ{%03}ｄｅｆｇｈｉｊ{&.02}ｋｌ",
              u"ｶﾀｶﾅ{%0１２３４５６７８９０１２３４５６７８", std::u16string(300, u'x'),
              std::u16string(u"{%")}) {
-        EXPECT_LE(DrawnCells(ScoreLine(999, Record(1, 1, 1, stamp))), widest) << ToUtf8(stamp);
+        EXPECT_LE(DrawnCells(ScoreLine(999, Record(1, 1, 1, stamp), Language::Japanese)), widest)
+            << ToUtf8(stamp);
     }
 }
 
 TEST(ScoreLines, EveryLevelLineTakesTheSameCellsOnTheGrid) {
     // Cells are bytes of code page 932: the full-width weekday takes two.
-    const std::string played = ToCp932(ScoreLine(7, Record(12, 3, 845, kStamp)));
-    const std::string unplayed = ToCp932(ScoreLine(7, Record(0, 0, 0)));
+    const std::string played =
+        ToCp932(ScoreLine(7, Record(12, 3, 845, kStamp), Language::Japanese));
+    const std::string unplayed = ToCp932(ScoreLine(7, Record(0, 0, 0), Language::Japanese));
     EXPECT_EQ(played.size(), 44u);
+    for (int day = 0; day < 7; ++day) {
+        const std::u16string stamp =
+            u"2026/03/14(" + std::u16string(Text(Nth(TextId::Weekday0, day), Language::Japanese)) +
+            u") 06:09:26";
+        EXPECT_EQ(ToCp932(ScoreLine(7, Record(12, 3, 845, stamp), Language::English)).size(), 44u)
+            << "weekday " << day;
+    }
     EXPECT_EQ(unplayed.size(), 30u) << "seven spaces stand for the missing date";
     // The heading's columns stand over the same cells in both languages.
     EXPECT_EQ(ToCp932(ScoreHeading(Language::Japanese)).size(), 34u);
@@ -129,12 +151,12 @@ bool SameArea(const Surface& a, const Surface& b, int left, int top, int width, 
 }
 
 TEST(ScoreLines, ACodeInAStampActsOnItsOwnDateAlone) {
-    const std::u16string below = ScoreLine(5, Record(2, 1, 30, kStamp));
+    const std::u16string below = ScoreLine(5, Record(2, 1, 30, kStamp), Language::Japanese);
     for (const std::u16string& stamp : std::vector<std::u16string>{
              u"{%02}3/14(土) 06:09", u"2026/03/14{#xx}06:09", u"{&.03}/03/14 06:09:26"}) {
-        const std::u16string line = ScoreLine(4, Record(1, 1, 9, stamp));
+        const std::u16string line = ScoreLine(4, Record(1, 1, 9, stamp), Language::Japanese);
         const Surface coded = DrawnList({line, below});
-        const Surface plain = DrawnList({ScoreLine(4, Record(1, 1, 9)), below});
+        const Surface plain = DrawnList({ScoreLine(4, Record(1, 1, 9), Language::Japanese), below});
         // Row k's text stands from y = 8 + 17k; the columns before the date, cells 0 to 22,
         // end at x 192.
         EXPECT_TRUE(SameArea(coded, plain, 0, 8 + 17, 384, 17)) << ToUtf8(stamp);

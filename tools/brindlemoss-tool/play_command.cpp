@@ -47,7 +47,7 @@ struct Answer {
 };
 using Step = std::variant<Click, DoubleClick, Hold, Move, KeyPress, Answer>;
 constexpr std::string_view kStepForms =
-    "X,Y | dbl:X,Y | hold:X,Y,MS | move:X,Y | key:[Ctrl+][Shift+][Alt+]NAME | answer:yes | "
+    "X,Y | dbl:X,Y | hold:X,Y,MS | move:X,Y | key:[Ctrl+][Shift+][Alt+][Super+]NAME | answer:yes | "
     "answer:no";
 
 struct PlayArguments {
@@ -80,7 +80,7 @@ std::optional<int> KeyCode(const std::string& name) {
 // "Ctrl+Shift+Z": the modifiers, in any order, then the key's name.
 std::optional<KeyPress> ParseKey(std::string name) {
     static const std::pair<std::string_view, int> kModifiers[] = {
-        {"Ctrl+", kCtrlKey}, {"Shift+", kShiftKey}, {"Alt+", kAltKey}};
+        {"Ctrl+", kCtrlKey}, {"Shift+", kShiftKey}, {"Alt+", kAltKey}, {"Super+", kSuperKey}};
     int shift = 0;
     for (bool more = true; more;) {
         more = false;

@@ -45,7 +45,7 @@ int ButtonsOf(Uint32 sdlMask) {
 
 int ShiftOf(Uint16 mod) {
     return ((mod & KMOD_SHIFT) ? kShiftKey : 0) | ((mod & KMOD_CTRL) ? kCtrlKey : 0) |
-           ((mod & KMOD_ALT) ? kAltKey : 0);
+           ((mod & KMOD_ALT) ? kAltKey : 0) | ((mod & KMOD_GUI) ? kSuperKey : 0);
 }
 
 // SDL's key codes as the virtual key numbers the game compares against; 0 for keys it ignores.
