@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "assets/asset_store.h"
 #include "game/board_drawing.h"
@@ -15,6 +16,7 @@
 #include "platform/window_system.h"
 #include "records/records_file.h"
 #include "screens/frm_help.h"
+#include "screens/frm_map.h"
 #include "screens/frm_score.h"
 #include "screens/frm_version.h"
 #include "util/cp932.h"
@@ -177,6 +179,7 @@ void frmMain::Exit() {
     // The program ends with its last window.
     if (score_) score_->Close();
     if (help_) help_->Close();
+    if (map_) map_->Close();
     Close();
 }
 
@@ -206,10 +209,13 @@ void frmMain::OpenScoreScreen() {
         System().Fonts().Prepare();
         score_ = std::make_unique<frmScore>(
             System(), Player(), pictures_.PicEnd(), *this, language_, [this] { ShowChosenLevel(); },
-            [this] { Save(); });
+            [this] {
+                Save();
+                UpdateMap();
+            });
     }
     // Filled before it is shown: the screen appears with its list at once, in one picture.
-    score_->OpenAnew();
+    score_->OpenAnew(std::exchange(mapChoice_, std::nullopt));
 }
 
 void frmMain::OpenHelp() {
@@ -224,6 +230,37 @@ void frmMain::OpenHelp() {
 
 frmHelp* frmMain::HelpScreen() const {
     return help_ && help_->IsOpen() ? help_.get() : nullptr;
+}
+
+void frmMain::OpenMap() {
+    if (map_ && map_->IsOpen()) {
+        map_->BringToFront();
+        return;
+    }
+    if (!map_) {
+        System().Fonts().Prepare();
+        map_ = std::make_unique<frmMap>(System(), Player(), pictures_.PicEnd(), *this, language_,
+                                        [this](int level) { PlayMapLevel(level); });
+        firstPositions_.emplace(System(), [this](int level) { map_->MarkCannotBeCleared(level); });
+        // The solver works while the map is open, and only then.
+        map_->Unload.Connect([this] { firstPositions_->Stop(); });
+    }
+    map_->OpenAnew();
+    firstPositions_->Start();
+}
+
+frmMap* frmMain::MapScreen() const {
+    return map_ && map_->IsOpen() ? map_.get() : nullptr;
+}
+
+void frmMain::PlayMapLevel(int level) {
+    Player().CurrentLevel = level;
+    mapChoice_ = level;
+    ShowChosenLevel();
+}
+
+void frmMain::UpdateMap() {
+    if (MapScreen()) map_->Update();
 }
 
 void frmMain::ShowChosenLevel() {
@@ -277,6 +314,8 @@ void frmMain::RunKeyCommand(KeyCommand command) {
             return OpenHelp();
         case KeyCommand::Hint:
             return AskHint();
+        case KeyCommand::Map:
+            return OpenMap();
     }
 }
 
@@ -319,6 +358,8 @@ void frmMain::UseBlockSet(int blockSet) {
 void frmMain::ShowScore() {
     DrawScoreBar(PicScore.Image(), UCFont1, Player(), game_.position, language_);
     PicScore.Refresh();
+    // The score bar shows every change of the records and of the level: so does the map.
+    UpdateMap();
 }
 
 void frmMain::ShowBoard(const Judgement& judgement) {

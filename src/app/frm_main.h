@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/first_position_checks.h"
 #include "app/hint_asker.h"
 #include "controls/button/title_strip.h"
 #include "game/board.h"
@@ -27,6 +28,7 @@
 namespace bm {
 
 class frmHelp;
+class frmMap;
 class frmScore;
 
 // The main window: the title strip with the five menu buttons, the score bar and the board.
@@ -65,6 +67,8 @@ class frmMain : public Window, private GameView {
     frmScore* ScoreScreen() const;
     // The help window while it is open.
     frmHelp* HelpScreen() const;
+    // The map of progress while it is open.
+    frmMap* MapScreen() const;
 
     // The current cell: the one the pointer last lay over or the arrow keys moved to. None before
     // the first and after a level is built.
@@ -87,9 +91,16 @@ class frmMain : public Window, private GameView {
     void OpenScoreScreen();
     // F1: opens the help window, or brings the open one to the front.
     void OpenHelp();
+    // L: opens the map of progress, or brings the open one to the front.
+    void OpenMap();
     // The level the records screen chose (CurrentLevel) built and shown, then saved as any
     // change of level is.
     void ShowChosenLevel();
+    // A level chosen on the map, played as one chosen on the records screen; the records screen
+    // frames it when it next opens.
+    void PlayMapLevel(int level);
+    // The records changed: the open map shows it.
+    void UpdateMap();
 
     // GameView
     void UseBlockSet(int blockSet) override;
@@ -152,6 +163,10 @@ class frmMain : public Window, private GameView {
     // Loaded when it is first shown, discarded when the next opening loads it anew.
     std::unique_ptr<frmScore> score_;
     std::unique_ptr<frmHelp> help_;
+    // Kept between openings, with what the solver found of the levels' first positions.
+    std::unique_ptr<frmMap> map_;
+    std::optional<int> mapChoice_;
+    std::optional<FirstPositionChecks> firstPositions_;
     int exitStatus_ = 0;
     bool closeRequested_ = false;
     bool exiting_ = false;

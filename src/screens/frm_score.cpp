@@ -70,7 +70,7 @@ void frmScore::ReWriteScore() {
     UCList1.iRefresh();
 }
 
-void frmScore::OpenAnew() {
+void frmScore::OpenAnew(std::optional<int> framedLevel) {
     Move(over_.Left(), over_.Top(), Width(), Height());
     // The list as loading left it: the rebuild below keeps what it finds.
     UCList1.VSc.SetValue(loadedList_.scroll);
@@ -78,6 +78,12 @@ void frmScore::OpenAnew() {
     UCList1.lstIndex = loadedList_.selected;
     UCList1.SetFocus();
     ReWriteScore();
+    if (framedLevel && *framedLevel <= LastLevel(progress_.BonusLevelCount)) {
+        // Line 1 is the heading: level n is line n + 1.
+        UCList1.SetlstIndex(*framedLevel + 1);
+        UCList1.lstIndex = *framedLevel + 1;
+        UCList1.ShowLine(*framedLevel + 1);
+    }
     Show();
 }
 

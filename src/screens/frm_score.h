@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "controls/button/title_strip.h"
 #include "controls/list/uclist.h"
@@ -34,7 +35,8 @@ class frmScore : public Window {
     // Shows the closed screen as a newly loaded one shows: on `over`'s corner, with the figures
     // of now, the list at its top with the frame on the heading, and the keys going to the list.
     // Keeping one screen between openings spares making its images and controls every time.
-    void OpenAnew();
+    // A level chosen elsewhere (on the map) takes the frame instead, its line in view.
+    void OpenAnew(std::optional<int> framedLevel = std::nullopt);
 
     // Built in this order: the list lies above the title strip.
     TitleStrip titleStrip;

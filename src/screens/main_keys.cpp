@@ -26,6 +26,7 @@ constexpr KeyBinding kKeys[] = {
     {'N', kCtrlKey, KeyCommand::Restart, TextId::HelpDoesRestart},
     {key::kF1 + 4, 0, KeyCommand::Restart, TextId::HelpDoesRestart},  // F5
     {'S', 0, KeyCommand::Records, TextId::HelpDoesRecords},
+    {'L', 0, KeyCommand::Map, TextId::HelpDoesMap},
     {key::kEscape, 0, KeyCommand::Exit, TextId::HelpDoesExit},
     {'Q', kCtrlKey, KeyCommand::Exit, TextId::HelpDoesExit},
     {key::kF1, 0, KeyCommand::Help, TextId::HelpDoesHelp},

@@ -24,7 +24,8 @@ enum class KeyCommand {
     Records,
     Exit,
     Help,
-    Hint
+    Hint,
+    Map
 };
 
 // One key of the main window: its code, exactly the modifiers it takes (a ShiftMask: Escape with

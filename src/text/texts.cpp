@@ -163,6 +163,22 @@ constexpr std::array<TextEntry, kTextCount> kTexts = {{
      u"Quit (the records are saved)"},
     {TextId::HelpDoesHelp, "HelpDoesHelp", u"このヘルプ(Escapeで閉じる)",
      u"this help (Escape closes it)"},
+    {TextId::HelpDoesMap, "HelpDoesMap", u"進み具合(全レベルの地図)", u"Progress (a map of every level)"},
+
+    {TextId::MapTitle, "MapTitle", u"進み具合", u"Progress"},
+    {TextId::MapFigures, "MapFigures",
+     u"レベル {}　挑戦 {} 回　クリア {} 回　記録 {} ({})　最終 {}",
+     u"Level {}  Attempts {}  Clears {}  Best {} ({})  Last played {}"},
+    {TextId::MapNoDate, "MapNoDate", u"-", u"-"},
+    {TextId::MapLocked, "MapLocked",
+     u"レベル {}　まだ遊べません(1～500をすべてクリアすると開きます)",
+     u"Level {}  locked: clearing every level from 1 to 500 opens it"},
+    {TextId::MapCleared, "MapCleared", u"クリア {} / 500", u"Cleared {} of 500"},
+    {TextId::MapClearedAll, "MapClearedAll", u"クリア {} / 500 ({} / 999)",
+     u"Cleared {} of 500 ({} of 999)"},
+    {TextId::MapTotals, "MapTotals",
+     u"{}　エンディングまで残り {}　挑戦 {}　クリア {}　記録の合計 {}",
+     u"{}  Left before the ending {}  Attempts {}  Clears {}  Best scores {}"},
 }};
 
 // Every meaning has its row, in enum order, with a name and a text in both languages.
@@ -190,9 +206,20 @@ std::u16string_view Text(TextId id, Language language) {
 }
 
 std::u16string TextWith(TextId id, Language language, std::u16string_view detail) {
+    return TextWith(id, language, {detail});
+}
+
+std::u16string TextWith(TextId id, Language language,
+                        std::initializer_list<std::u16string_view> details) {
     std::u16string text(Text(id, language));
-    const std::size_t at = text.find(u"{}");
-    if (at != std::u16string::npos) text.replace(at, 2, detail);
+    std::size_t from = 0;
+    for (const std::u16string_view detail : details) {
+        const std::size_t at = text.find(u"{}", from);
+        if (at == std::u16string::npos) break;
+        text.replace(at, 2, detail);
+        // A detail may hold "{}" itself: the next place is looked for after it.
+        from = at + detail.size();
+    }
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -128,6 +129,16 @@ enum class TextId : int {
     HelpDoesRecords,
     HelpDoesExit,
     HelpDoesHelp,
+    HelpDoesMap,
+    // The map of progress: its title, the line of the level pointed at (or its lock), and the
+    // totals, which give the levels cleared of 500, or of 500 and of 999 once those are open.
+    MapTitle,
+    MapFigures,
+    MapNoDate,
+    MapLocked,
+    MapCleared,
+    MapClearedAll,
+    MapTotals,
     Count
 };
 
@@ -140,6 +151,9 @@ std::u16string_view Text(TextId id, Language language);
 
 // The text with "{}" replaced by `detail` (a reason the system gave, a file name).
 std::u16string TextWith(TextId id, Language language, std::u16string_view detail);
+// The text with each "{}" in turn replaced by the next of `details`.
+std::u16string TextWith(TextId id, Language language,
+                        std::initializer_list<std::u16string_view> details);
 
 // The meaning `n` places after `first`: the praise lists, the ending lines and the help's lines
 // are runs of the table.
