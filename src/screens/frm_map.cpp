@@ -13,7 +13,7 @@ namespace {
 
 constexpr char16_t kFace[] = u"MS UI Gothic";
 constexpr double kTitlePoints = 12;
-constexpr double kLinePoints = 10.5;
+constexpr double kLinePoints = 9;
 constexpr double kRowNumberPoints = 9;
 constexpr Color kLineColor = kWhite;
 constexpr Color kRowNumberColor = Rgb(176, 176, 176);

@@ -163,7 +163,8 @@ constexpr std::array<TextEntry, kTextCount> kTexts = {{
      u"Quit (the records are saved)"},
     {TextId::HelpDoesHelp, "HelpDoesHelp", u"このヘルプ(Escapeで閉じる)",
      u"this help (Escape closes it)"},
-    {TextId::HelpDoesMap, "HelpDoesMap", u"進み具合(全レベルの地図)", u"Progress (a map of every level)"},
+    {TextId::HelpDoesMap, "HelpDoesMap", u"進み具合(全レベルの地図)",
+     u"Progress (a map of every level)"},
 
     {TextId::MapTitle, "MapTitle", u"進み具合", u"Progress"},
     {TextId::MapFigures, "MapFigures",
@@ -173,12 +174,12 @@ constexpr std::array<TextEntry, kTextCount> kTexts = {{
     {TextId::MapLocked, "MapLocked",
      u"レベル {}　まだ遊べません(1～500をすべてクリアすると開きます)",
      u"Level {}  locked: clearing every level from 1 to 500 opens it"},
-    {TextId::MapCleared, "MapCleared", u"クリア {} / 500", u"Cleared {} of 500"},
+    {TextId::MapCleared, "MapCleared", u"クリア {} / 500", u"Cleared {}/500"},
     {TextId::MapClearedAll, "MapClearedAll", u"クリア {} / 500 ({} / 999)",
-     u"Cleared {} of 500 ({} of 999)"},
+     u"Cleared {}/500 ({}/999)"},
     {TextId::MapTotals, "MapTotals",
-     u"{}　エンディングまで残り {}　挑戦 {}　クリア {}　記録の合計 {}",
-     u"{}  Left before the ending {}  Attempts {}  Clears {}  Best scores {}"},
+     u"{}　エンディングまで残り {}　挑戦 {}　クリア {}　記録合計 {}",
+     u"{}  {} left to the ending  Attempts {}  Clears {}  Best total {}"},
 }};
 
 // Every meaning has its row, in enum order, with a name and a text in both languages.

@@ -17,6 +17,7 @@
 #include "platform/ttf/ttf_font_engine.h"
 #include "platform/window_system.h"
 #include "screens/frm_help.h"
+#include "screens/frm_map.h"
 #include "screens/frm_version.h"
 #include "util/cp932.h"
 
@@ -74,6 +75,31 @@ TEST_P(TextFit, EveryHelpLineStaysWithinItsPlace) {
     }
     // The keys' column ends where the column of what they do begins.
     EXPECT_EQ(help.lbKeys[0].Left() + help.lbKeys[0].Width(), help.lbDoes[0].Left());
+}
+
+// The map's lines at their longest: five-digit figures with both dates, totals over 999 open
+// levels of such figures.
+TEST_P(TextFit, TheMapsLinesStayOnTheMap) {
+    Progress progress;
+    progress.BonusLevelCount = kBonusLevels;
+    progress.CurrentLevel = 999;
+    for (int level = 1; level <= kAllLevels; ++level) {
+        LevelRecord& record = progress.RecordTable[level];
+        record.PlayCount = record.ClearCount = record.BestScore = 99999;
+        record.BestScoreTime = record.LastPlayTime = u"2026/12/31(木) 23:59:59";
+    }
+    const Surface sheet = LoadAssetPicture("menu_buttons.png");
+    frmMap map(system, progress, sheet, mainWindow, GetParam(), [](int) {});
+    map.OpenAnew();
+    system.Pump();
+    for (const Label* line : {&map.lbFigures, &map.lbTotals, &map.lbRowNumbers[kMapRows - 1]}) {
+        const Point size =
+            fonts.Measure(const_cast<Label*>(line)->Font().Attributes(), line->Caption());
+        EXPECT_LE(size.x, line->Width()) << ToUtf8(line->Caption());
+        EXPECT_LE(size.y, line->Height()) << ToUtf8(line->Caption());
+        EXPECT_LE(line->Left() + line->Width(), map.Width()) << ToUtf8(line->Caption());
+    }
+    map.Close();
 }
 
 TEST_P(TextFit, TheHelpWindowLooksAsItsGoldenPicture) {
