@@ -28,7 +28,8 @@ frmVersion::frmVersion(WindowSystem& system, const Window& over, Language langua
     PicBgv.Font().SetName(u"MS UI Gothic");
     PicBgv.Font().SetSize(kTextPoints);
 
-    PlaceForm(*this, 800, 600, false, over.Left(), over.Top());
+    // Exactly over the main window, wherever it stands, even partly off the desktop.
+    Move(over.Left(), over.Top(), 800, 600);
     PlaceControl(PicBgv, 0, 0, 800, 600, -1);
     const std::vector<std::u16string> lines = EndingLines(language);
     for (int i = 0; i < kLines; ++i) {
@@ -37,7 +38,15 @@ frmVersion::frmVersion(WindowSystem& system, const Window& over, Language langua
         line.SetCaption(lines[i]);
         line.Move(10, 10 + 40 * i, line.Width(), line.Height());
     }
-    Events().MouseDown.Connect([this](const MouseArgs&) { Close(); });
+    // A click closes the screen on its release, once every button pressed on it is up: the
+    // capture keeps the whole click here, so nothing of it reaches the window beneath. A release
+    // whose press came before the screen (the click that cleared the last level) is not one.
+    Events().MouseDown.Connect([this](const MouseArgs& args) { heldButtons_ |= args.button; });
+    Events().MouseUp.Connect([this](const MouseArgs& args) {
+        if (heldButtons_ == 0) return;
+        heldButtons_ &= ~args.button;
+        if (heldButtons_ == 0) Close();
+    });
     Events().KeyDown.Connect([this](KeyArgs&) { Close(); });
     // A closed screen is finished: its colours must not keep running while the object lives on.
     Unload.Connect([this] { TimColor.SetEnabled(false); });

@@ -10,7 +10,8 @@
 namespace bm {
 
 // The ending screen: thirteen lines of congratulation on dark green whose colours run through
-// the ending palette for 29 ticks of 100 ms and then stand still. A click or any key closes it.
+// the ending palette for 29 ticks of 100 ms and then stand still. A click (on its release) or
+// any key closes it.
 class frmVersion : public Window {
   public:
     static constexpr Color kBackground = 0x004000;  // dark green
@@ -25,6 +26,8 @@ class frmVersion : public Window {
 
   private:
     void TimColor_Timer();
+
+    int heldButtons_ = 0;  // MouseButtonMask: the buttons pressed on the screen and not yet up
 };
 
 }  // namespace bm

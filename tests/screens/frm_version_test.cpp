@@ -10,6 +10,7 @@
 #include "platform/headless/box_font_engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/input.h"
+#include "platform/picture_box.h"
 #include "platform/window_system.h"
 #include "screens/ending_palette.h"
 
@@ -55,6 +56,22 @@ TEST_F(EndingScreen, LoadLaysItOverTheMainWindowAndStartsTheTimer) {
     EXPECT_EQ(screen.Screen().Pixel(400, 300), kBlack);
     EXPECT_EQ(screen.Screen().Pixel(20, 60), kBlack);
     screen.Close();
+}
+
+// The desktop is 1024 x 768: the main window may stand partly off any edge, and the ending covers
+// it exactly all the same.
+TEST_F(EndingScreen, LiesExactlyOverTheMainWindowWhereverItStands) {
+    const Point places[] = {{112, 84}, {-138, 84}, {0, 0}, {600, 400}, {-700, -20}};
+    for (const Point at : places) {
+        Window over{system, {at.x, at.y, 800, 600}};
+        over.Show();
+        frmVersion screen(system, over, Language::Japanese);
+        EXPECT_EQ(screen.Left(), at.x) << at.x << "," << at.y;
+        EXPECT_EQ(screen.Top(), at.y) << at.x << "," << at.y;
+        EXPECT_EQ(screen.Width(), 800);
+        EXPECT_EQ(screen.Height(), 600);
+        screen.Close();
+    }
 }
 
 TEST_F(EndingScreen, SpeaksTheLanguageItIsGiven) {
@@ -150,6 +167,51 @@ INSTANTIATE_TEST_SUITE_P(Closers, ClosingTheEnding,
                          [](const testing::TestParamInfo<CloseCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A click on the ending, press and release as the pointer's buttons go: each release reaches the
+// open window in front under the pointer, the ending while it stands there, else the main
+// window. `steps`: 'L'/'R' press the left/right button, 'l'/'r' release it.
+struct ClickCase {
+    const char* name;
+    const char* steps;
+    bool openAfter;  // the ending, once every step is delivered
+};
+
+class ClickingTheEnding : public EndingScreen, public testing::WithParamInterface<ClickCase> {};
+
+TEST_P(ClickingTheEnding, TakesTheWholeClickAndClosesOnItsLastRelease) {
+    const ClickCase& c = GetParam();
+    // A button of the main window beneath the place clicked, e.g. its exit.
+    PictureBox beneath(mainWindow, {600, 500, 200, 100});
+    int reached = 0;
+    beneath.Events().MouseDown.Connect([&](const MouseArgs&) { ++reached; });
+    beneath.Events().MouseUp.Connect([&](const MouseArgs&) { ++reached; });
+    beneath.Events().Click.Connect([&] { ++reached; });
+    frmVersion screen(system, mainWindow, Language::Japanese);
+    screen.Show();
+    for (const char* step = c.steps; *step; ++step) {
+        Window& front = screen.IsOpen() ? static_cast<Window&>(screen) : mainWindow;
+        const int button = (*step == 'L' || *step == 'l') ? kLeftButton : kRightButton;
+        if (*step == 'L' || *step == 'R')
+            backend.PressButton(front, 700, 550, button);
+        else
+            backend.ReleaseButton(front, 700, 550, button);
+        system.Pump();
+    }
+    EXPECT_EQ(screen.IsOpen(), c.openAfter);
+    EXPECT_EQ(reached, 0) << "the click reached the main window";
+    if (screen.IsOpen()) screen.Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, ClickingTheEnding,
+    testing::Values(ClickCase{"PressAlone", "L", true}, ClickCase{"PressAndRelease", "Ll", false},
+                    // The release of the press that cleared the last level, made before the
+                    // ending opened.
+                    ClickCase{"ReleaseWithoutItsPress", "l", true},
+                    ClickCase{"TwoButtonsFirstReleased", "LRl", true},
+                    ClickCase{"TwoButtons", "LRlr", false}, ClickCase{"RightButton", "Rr", false}),
+    [](const testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bm
