@@ -51,10 +51,12 @@ xdotool key F1
 help=$(visible_window '^Help$')
 [[ -n "$help" ]] || fail "F1 opened no help window"
 sleep 0.5
-help_left=$((left + (800 - 560) / 2)) help_top=$((top + (600 - 512) / 2))
+# The help is as tall as the main window's keys need: its golden picture's height.
+help_height=$(identify -format %h "$repo/tests/screens/golden/help_en.png")
+help_left=$((left + (800 - 560) / 2)) help_top=$((top + (600 - help_height) / 2))
 [[ $(xdotool getwindowgeometry "$help") == *"Position: $help_left,$help_top "* ]] ||
   fail "the help is not centred over the game: $(xdotool getwindowgeometry "$help")"
-[[ $(differing "$help_left" "$help_top" 560 512 "$repo/tests/screens/golden/help_en.png" 0 0) == 0 ]] ||
+[[ $(differing "$help_left" "$help_top" 560 "$help_height" "$repo/tests/screens/golden/help_en.png" 0 0) == 0 ]] ||
   fail "the help window differs from tests/screens/golden/help_en.png"
 
 # Escape closes the help only; the next Escape leaves the game, which ends well.

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The map of progress in the real game under the X server in $DISPLAY (or one of our own): L
+# opens it centred over the main window, drawn exactly as the headless game draws it from the
+# same records; a click on a cell plays that level in the main window and saves, the map staying
+# open with that level framed; Escape closes the map, and the next Escape quits.
+#   map_test.sh GAME TOOL WORKDIR REPO
+set -euo pipefail
+game=$1 tool=$2 work=$3 repo=$4
+rm -rf "$work"
+mkdir -p "$work/home" "$work/run"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/home SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+unset LC_ALL LC_MESSAGES
+source "$repo/tests/e2e_game/game_harness.sh"
+
+# A few levels played and cleared, in the records file's own code page and line ends.
+printf '%s\r\n' "1,3,1,1,120,2026/03/01(日) 10:00:00,2026/03/01(日) 10:00:00" \
+  "2,5,2,2,300,2026/03/02(月) 11:00:00,2026/03/02(月) 11:00:00" "3,2,0,0,40,,2026/03/03(火) 09:00:00" |
+  iconv -f UTF-8 -t CP932 >"$records"
+cp "$records" "$work/records-in.ini"
+
+# How many pixels of the 800 x 600 area at (left, top) differ from $work/expected.png, once the
+# game has caught up (the solver's answers come from a worker); fails after 10 s.
+becomes_as_headless() {  # left top steps...
+  local left=$1 top=$2 differ
+  shift 2
+  LANGUAGE=en "$tool" play "$work/expected.png" --lang en --records-in "$work/records-in.ini" "$@"
+  for _ in $(seq 100); do
+    import -window root "$work/screen.png"
+    convert "$work/screen.png" -crop "800x600+$left+$top" +repage "$work/window.png"
+    differ=$(compare -metric AE "$work/window.png" "$work/expected.png" null: 2>&1 || true)
+    [[ "$differ" == 0 ]] && return 0
+    sleep 0.1
+  done
+  fail "after 10 s the screen still differs from the headless game in $differ pixels"
+}
+
+# The pointer stays away from the windows until it clicks: a hover changes what they show.
+xdotool mousemove 0 0
+: >"$log"
+LANGUAGE=en LANG=ja_JP.UTF-8 "$work/run/brindlemoss" >"$log" 2>&1 &
+pid=$!
+main=$(visible_window '^Brindlemoss$')
+sleep 0.3
+geometry=$(xdotool getwindowgeometry "$main")
+[[ "$geometry" =~ Position:\ ([0-9]+),([0-9]+) ]] || fail "no position: $geometry"
+left=${BASH_REMATCH[1]} top=${BASH_REMATCH[2]}
+
+# L: the map, over the main window, as the headless game shows it.
+xdotool key l
+map=$(visible_window '^Progress$')
+map_geometry=$(xdotool getwindowgeometry "$map")
+[[ "$map_geometry" =~ Position:\ ([0-9]+),([0-9]+).*Geometry:\ ([0-9]+)x([0-9]+) ]] ||
+  fail "no map geometry: $map_geometry"
+map_left=${BASH_REMATCH[1]} map_top=${BASH_REMATCH[2]}
+map_width=${BASH_REMATCH[3]} map_height=${BASH_REMATCH[4]}
+[[ $map_left -eq $((left + (800 - map_width) / 2)) && $map_top -eq $((top + (600 - map_height) / 2)) ]] ||
+  fail "the map is not centred over the game: $map_geometry"
+becomes_as_headless "$left" "$top" key:L
+
+# A click on level 137's cell (row 6, column 12 of 25 cells of 24 x 18 from the grid's corner at
+# (44, 32) of the map) plays it: the picture of the headless game after the same click.
+x=$((map_left - left + 44 + 11 * 24 + 12)) y=$((map_top - top + 32 + 5 * 18 + 9))
+rm -f "$records"
+xdotool mousemove $((left + x)) $((top + y)) click 1
+becomes_as_headless "$left" "$top" key:L "$x,$y"
+for _ in $(seq 100); do [[ -s "$records" ]] && break; sleep 0.05; done
+[[ $(iconv -f CP932 -t UTF-8 "$records" | wc -l) -eq 500 ]] || fail "the change of level was not saved"
+[[ -n $(xdotool search --onlyvisible --name '^Progress$' 2>/dev/null) ]] || fail "the click closed the map"
+
+# Escape closes the map only; the next one leaves the game, which ends well.
+xdotool key Escape
+for _ in $(seq 100); do
+  [[ -z $(xdotool search --onlyvisible --name '^Progress$' 2>/dev/null) ]] && break
+  sleep 0.05
+done
+[[ -z $(xdotool search --onlyvisible --name '^Progress$' 2>/dev/null) ]] || fail "Escape left the map open"
+kill -0 "$pid" 2>/dev/null || fail "Escape in the map ended the game"
+sleep 0.3
+xdotool key Escape
+status=0
+wait "$pid" || status=$?
+pid=""
+[[ $status -eq 0 ]] || fail "the game exited with status $status"
+echo "map e2e: all steps passed"
