@@ -1,8 +1,6 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL2/SDL.h>
-#include <signal.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -10,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/local_time.h"
 #include "platform/sdl/desktop_scale.h"
+#include "platform/sdl/quit_signals.h"
 #include "platform/sdl/sdl_sound.h"
 #include "platform/sdl/x11_canvas.h"
 #include "platform/sdl/x11_desktop.h"
@@ -151,21 +150,6 @@ SDL_SystemCursor SystemCursorOf(PointerShape shape) {
     }
 }
 
-// Closing the terminal that started the game is a close request too: SIGHUP is handed on as the
-// SIGTERM that SDL turns into a quit event. A game started with nohup keeps ignoring it.
-void HandOnAsTerminate(int) {
-    kill(getpid(), SIGTERM);
-}
-
-void HangUpClosesLikeTerminate() {
-    struct sigaction previous {};
-    if (sigaction(SIGHUP, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) return;
-    struct sigaction action {};
-    action.sa_handler = HandOnAsTerminate;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGHUP, &action, nullptr);
-}
-
 }  // namespace
 
 void SdlBackend::Deleter::operator()(SDL_Window* p) const {
@@ -187,7 +171,9 @@ SdlBackend::SdlBackend(const FontEngine& fonts, int largestWidth, int largestHei
     // Before SDL starts: SDL puts back the handler it found when it quits, and a failed wake-up
     // may still surface while it closes its connections.
     ForgiveErrorsAboutGoneWindows();
-    // SDL turns SIGINT and SIGTERM into a quit event, which the window system hands on.
+    // The close signals are ours (quit_signals.h): SDL's handler only sets a flag, which a wait
+    // that has just begun does not see.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw NoDisplay(SDL_GetError());
     // SDL reports no destruction of its windows by other programs: the X events tell.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
@@ -199,7 +185,12 @@ SdlBackend::SdlBackend(const FontEngine& fonts, int largestWidth, int largestHei
         throw NoDisplay("no window system (SDL chose \"" + driver + "\")");
     }
     RefuseScreenWithoutTrueColour();
-    HangUpClosesLikeTerminate();
+    // Closing the terminal that started the game is a close request too.
+    quitSignals_ = std::make_unique<QuitSignals>([] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
     ChooseScale(largestWidth, largestHeight);
     sound_ = std::make_unique<SdlSound>();
     worker_ = std::make_unique<WorkerThread>([] {
@@ -245,6 +236,7 @@ void SdlBackend::RefuseScreenWithoutTrueColour() {
 }
 
 SdlBackend::~SdlBackend() {
+    quitSignals_.reset();
     worker_.reset();
     sound_.reset();
     shown_.clear();

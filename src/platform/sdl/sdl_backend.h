@@ -18,6 +18,7 @@ struct SDL_SysWMmsg;
 
 namespace bm {
 
+class QuitSignals;
 class SdlSound;
 class WindowSystem;
 class X11Canvas;
@@ -152,6 +153,8 @@ class SdlBackend final : public Backend {
     std::unique_ptr<X11DisplayModes> displayModes_;  // made at the first question
     // Its arrivals wake SDL_WaitEvent with a user event; it ends before SDL does.
     std::unique_ptr<WorkerThread> worker_;
+    // SIGTERM, SIGINT and SIGHUP as quit events; ends before SDL does.
+    std::unique_ptr<QuitSignals> quitSignals_;
 };
 
 }  // namespace bm
