@@ -5,7 +5,8 @@
 //
 // With --press it answers the hand instead (bench/measure_press.sh): each press and each pointer
 // move draws the whole window anew in other colours; a click on the strip where the game has its
-// records button makes a second window of the records screen's size over the first one's corner,
+// records button, or the key L (the game's map), makes a second window of the records screen's
+// size over the first one's corner,
 // which a key draws anew and Escape closes; without it a key draws the first window anew (a
 // modifier key alone does nothing); only a close request ends it.
 #include <SDL2/SDL.h>
@@ -104,9 +105,11 @@ int main(int argc, char** argv) {
                 second.Present();
         }
         if (!answering) continue;
-        if (event.type == SDL_MOUSEBUTTONDOWN &&
-            event.button.windowID == SDL_GetWindowID(main.window) &&
-            OnRecordsButton(event.button.x, event.button.y) && !second.window) {
+        const bool opensSecond = (event.type == SDL_MOUSEBUTTONDOWN &&
+                                  event.button.windowID == SDL_GetWindowID(main.window) &&
+                                  OnRecordsButton(event.button.x, event.button.y)) ||
+                                 (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_l);
+        if (opensSecond && !second.window) {
             int x = 0, y = 0;
             SDL_GetWindowPosition(main.window, &x, &y);
             if (second.Open("second", x, y, kSecondWidth, kSecondHeight)) second.Draw(0x808080);

@@ -15,8 +15,13 @@
 #   arrow key   Right on the board: the current cell's hover look moves to the next block
 #   undo        Backspace after the break: the board and score bar as before it
 #   redo        Ctrl+Y: the break's result again
+#   map 1st     L, the first time in a run, with every level open (999 cells): the map window
+#   map         L again, after Escape closed the map
+#   map key     Right on the open map: the cursor moves on
 # The bare window answers a press and a pointer move with a new picture, the records button with a
-# second window of the same size (made anew every time) and a key there with a new picture.
+# second window of the same size (made anew every time; L opens it too) and a key there with a
+# new picture. The map's steps run apart, the game with a records file in which every level is
+# cleared, so that its map shows all 999 levels.
 #   bench/measure_press.sh [--rounds N] [--presses N] [--smoke] [BUILD_FOLDER]
 # --rounds: program starts of each (default 6); --presses: presses of each kind and records
 # openings after the first, per round (default 6): at least 30 of each in all.
@@ -81,17 +86,34 @@ steps() {
   done
 }
 
-# Runs PROGRAM [ARGS] from a fresh folder and home under press_watch; appends its reports to
-# $work/NAME.
+# The map, opened by its key with every level open.
+map_steps() {
+  echo "- move 400 200"
+  echo "map_1st openkey l"
+  echo "- close Escape"
+  for _ in $(seq "$presses"); do
+    echo "map openkey l"
+    echo "map_key key Right"
+    echo "- close Escape"
+  done
+}
+# Every level cleared once: the extra levels open at start.
+for level in $(seq 999); do
+  printf '%d,1,1,1,100,2026/03/14(土) 10:00:00,2026/03/14(土) 10:00:00\r\n' "$level"
+done | iconv -f UTF-8 -t CP932 >"$work/all_cleared.ini"
+
+# Runs PROGRAM [ARGS] from a fresh folder and home under press_watch with the steps STEPS (and,
+# for map_steps, the records of every level cleared); appends its reports to $work/NAME.
 watched() {
-  local name=$1 run=$2
-  shift 2
-  local dir=$work/$name$run
+  local name=$1 run=$2 plan=$3
+  shift 3
+  local dir=$work/$name-$plan$run
   mkdir -p "$dir/home"
   cp "$1" "$dir/"
+  [[ $plan == map_steps ]] && cp "$work/all_cleared.ini" "$dir/Brindlemoss.ini"
   local program=$dir/$(basename "$1")
   shift
-  if ! steps | HOME=$dir/home XDG_CACHE_HOME=$dir/home/cache XDG_RUNTIME_DIR=$dir/home \
+  if ! "$plan" | HOME=$dir/home XDG_CACHE_HOME=$dir/home/cache XDG_RUNTIME_DIR=$dir/home \
     "$watch" --settle 150 -- "$program" "$@" >"$dir/report" 2>"$dir/log"; then
     echo "$name: the watch failed: $(cat "$dir/report" "$dir/log")" >&2
     exit 1
@@ -102,8 +124,10 @@ watched() {
 : >"$work/game"
 : >"$work/bare"
 for run in $(seq "$rounds"); do
-  watched bare "$run" "$bare" --press
-  watched game "$run" "$game"
+  watched bare "$run" steps "$bare" --press
+  watched game "$run" steps "$game"
+  watched bare "$run" map_steps "$bare" --press
+  watched game "$run" map_steps "$game"
 done
 
 # Nearest-rank percentile P of the numbers on stdin; "none" counts as missing.
@@ -123,7 +147,7 @@ load=$(cut -d ' ' -f 1-3 /proc/loadavg)
 echo "ms from the input sent, $rounds rounds taking turns (load average $load):"
 printf '  %-12s %-8s %-32s %s\n' step program "first change: median p95 p99 (n)" \
   "settled: median p95 p99 (n)"
-for label in hover press break arrow_key undo redo records_1st records list_key; do
+for label in hover press break arrow_key undo redo records_1st records list_key map_1st map map_key; do
   for name in bare game; do
     printf '  %-12s %-8s %s     %s\n' "$label" "$name" "$(figures "$label" first "$name")" \
       "$(figures "$label" settled "$name")"
@@ -131,5 +155,6 @@ for label in hover press break arrow_key undo redo records_1st records list_key;
 done
 echo "goals: a press (hover, press, break, list key) changes the game's picture within 5 ms at the"
 echo "median and 16 ms at the 99th percentile; the records window shows its list within 30 ms the"
-echo "first time and 10 ms later (settled); a key on the board (arrow key, undo, redo) shows its"
-echo "settled picture within one frame (16 ms) at the 95th percentile."
+echo "first time and 10 ms later (settled), and so does the map with 999 levels; a key on the board"
+echo "(arrow key, undo, redo) shows its settled picture within one frame (16 ms) at the 95th"
+echo "percentile."

@@ -14,6 +14,7 @@
 //   open X Y    as click, and the step is about the window that this shows
 //   key NAME    the key (an X keysym name) goes down and up; NAME+NAME+... holds the keys
 //               before the last one down while it is pressed (Control_L+y)
+//   openkey NAME  as key, and the step is about the window that this shows
 //   close NAME  as key, and the step ends when the window the last open showed is unmapped
 // A step lasts until no watched window has changed for the settle time. Its window is the one the
 // last open showed while that is shown, else the main window. For each step whose label is not
@@ -84,7 +85,7 @@ std::vector<Step> ReadSteps() {
         std::istringstream in(line);
         Step step;
         if (!(in >> step.label >> step.action)) continue;
-        if (step.action == "key" || step.action == "close") {
+        if (step.action == "key" || step.action == "openkey" || step.action == "close") {
             in >> step.key;
         } else if (step.action != "up" && !(in >> step.x >> step.y)) {
             std::fprintf(stderr, "press_watch: a step without its place: %s\n", line.c_str());
@@ -226,7 +227,7 @@ class Hand {
         const std::vector<::Window> before = windows_.Shown();
         const double sent = NowMs();
         Send(step);
-        const bool opening = step.action == "open";
+        const bool opening = step.action == "open" || step.action == "openkey";
         std::vector<Change> changes = Settle(sent, [&] {
             // An opening lasts at least until its window is shown; a closing until it is gone.
             if (opening) return windows_.Shown().size() > before.size();

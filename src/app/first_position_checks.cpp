@@ -12,7 +12,7 @@ namespace {
 // Far more than any level's first position takes: a level left undecided shows as it stands.
 constexpr std::uint64_t kFirstPositionBudget = 5'000'000;
 // The table of proven losses: a small one, the map's memory is counted.
-constexpr std::size_t kTableBytes = 512u << 10;
+constexpr std::size_t kTableBytes = 64u << 10;
 
 bool LostFromFirstPosition(Solver& solver, int level) {
     Game game;

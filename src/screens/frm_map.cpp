@@ -11,10 +11,9 @@
 namespace bm {
 namespace {
 
+// One size for all the map's text: each size of a face the map alone uses costs it about 300 kB.
 constexpr char16_t kFace[] = u"MS UI Gothic";
-constexpr double kTitlePoints = 12;
-constexpr double kLinePoints = 9;
-constexpr double kRowNumberPoints = 9;
+constexpr double kPoints = 9;
 constexpr Color kLineColor = kWhite;
 constexpr Color kRowNumberColor = Rgb(176, 176, 176);
 
@@ -88,15 +87,13 @@ frmMap::frmMap(WindowSystem& system, const Progress& progress, const Surface& Pi
     WriteTitle();
     titleStrip.ShowCloseButton();
     for (int row = 0; row < kMapRows; ++row) {
-        SetUpLine(lbRowNumbers.Load(row),
-                  {kMargin, kGridTop + row * kMapCellHeight + 3, kGridLeft - kMargin - 2,
-                   kMapCellHeight - 3},
-                  kRowNumberPoints);
+        SetUpLine(lbRowNumbers.Load(row), {kMargin, kGridTop + row * kMapCellHeight + 3,
+                                           kGridLeft - kMargin - 2, kMapCellHeight - 3});
         lbRowNumbers[row].SetForeColor(kRowNumberColor);
     }
     const int lineWidth = kWidth - 2 * kMargin;
-    SetUpLine(lbFigures, {kMargin, kFiguresTop, lineWidth, kLineHeight}, kLinePoints);
-    SetUpLine(lbTotals, {kMargin, kTotalsTop, lineWidth, kLineHeight}, kLinePoints);
+    SetUpLine(lbFigures, {kMargin, kFiguresTop, lineWidth, kLineHeight});
+    SetUpLine(lbTotals, {kMargin, kTotalsTop, lineWidth, kLineHeight});
     ShowPage(0);
 
     Events().KeyDown.Connect([this](KeyArgs& args) { Form_KeyDown(args); });
@@ -107,16 +104,16 @@ frmMap::frmMap(WindowSystem& system, const Progress& progress, const Surface& Pi
 }
 
 void frmMap::WriteTitle() {
-    FontAttributes font{kFace, kTitlePoints, true, false};
+    FontAttributes font{kFace, kPoints, true, false};
     const std::u16string_view title = Text(TextId::MapTitle, language_);
     PictureBox& strip = titleStrip.PicUpMenu;
     const int height = System().Fonts().Measure(font, title).y;
     System().Fonts().Draw(strip.Image(), 10, (strip::kHeight - height) / 2, font, title, kWhite);
 }
 
-void frmMap::SetUpLine(Label& line, Rect at, double points) {
+void frmMap::SetUpLine(Label& line, Rect at) {
     line.Font().SetName(kFace);
-    line.Font().SetSize(points);
+    line.Font().SetSize(kPoints);
     line.SetForeColor(kLineColor);
     line.SetTransparent(true);
     line.Move(at.left, at.top, at.width, at.height);

@@ -74,7 +74,7 @@ class frmMap : public Window {
 
   private:
     void WriteTitle();
-    void SetUpLine(Label& line, Rect at, double points);
+    void SetUpLine(Label& line, Rect at);
     void Form_KeyDown(KeyArgs& args);
     void picGrid_MouseMove(int x, int y);
     void picGrid_MouseDown(int x, int y);
