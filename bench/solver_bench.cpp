@@ -30,7 +30,7 @@ constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
 constexpr double kHintMs = 50;
 // The far longer search that tells what the positions the hint could not decide are, with a
 // table large enough that it seldom has to prove a loss twice.
-std::uint64_t deciderBudget = 50'000'000;
+std::uint64_t deciderBudget = kLongSearchBudget;
 constexpr std::size_t kDeciderTableBytes = std::size_t{1} << 30;
 
 struct Sample {

@@ -13,6 +13,11 @@ namespace bm {
 
 enum class SolveVerdict { Winnable, Lost, Unknown };
 
+// A long search that still ends (about half a minute on the crowded boards that need all of it):
+// it decides every level from its first position, and most positions of play that a hint's
+// budget leaves unknown.
+inline constexpr std::uint64_t kLongSearchBudget = 50'000'000;
+
 struct SolveResult {
     SolveVerdict verdict = SolveVerdict::Unknown;
     // For a winnable position: the presses that clear it, in order, each a cell (column, row)

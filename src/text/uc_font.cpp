@@ -1,6 +1,9 @@
 #include "text/uc_font.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "assets/asset_store.h"
@@ -34,6 +37,14 @@ void Tint(Surface& swatches, int swatch) {
         std::uint32_t* row = swatches.Row(j);
         for (int i = 0; i < kGlyphDrawn; ++i) row[i] &= row[kGlyphCell * swatch + i];
     }
+}
+
+// A position worked out in 64 bits, as an int when it is one: a glyph placed beyond the int range
+// lies off any surface.
+std::optional<int> AsPosition(std::int64_t at) {
+    if (at < std::numeric_limits<int>::min() || at > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(at);
 }
 
 }  // namespace
@@ -76,7 +87,12 @@ std::optional<int> UCFont::GlyphIndex(char16_t c) const {
 }
 
 std::int32_t UCFont::GetTextWidth(std::u16string dStr, std::int32_t PitchW) const {
-    return static_cast<std::int32_t>(WithoutColorCodes(std::move(dStr)).size()) * PitchW;
+    const auto count = static_cast<std::int64_t>(WithoutColorCodes(std::move(dStr)).size());
+    // No text the game draws comes near; an absurd one gets the widest width an int holds.
+    constexpr std::int64_t kWidest = std::numeric_limits<std::int32_t>::max();
+    if (PitchW != 0 && count > kWidest / (PitchW < 0 ? -std::int64_t{PitchW} : PitchW))
+        return PitchW < 0 ? std::numeric_limits<std::int32_t>::min() : std::int32_t{kWidest};
+    return static_cast<std::int32_t>(count * PitchW);
 }
 
 std::u16string UCFont::GetTextNatural(std::u16string dStr) const {
@@ -94,8 +110,8 @@ std::u16string UCFont::UcFontCheck(std::u16string_view wkStr) const {
 void UCFont::FontWrite(Surface& TgetHdc, std::u16string_view dStr, std::int32_t x, std::int32_t y,
                        float iSizeX, float iSizeY, std::int32_t wPitch) {
     int swatch = 0;
-    int shift = 0;
-    int drawn = 0;
+    std::int64_t shift = 0;
+    std::int64_t drawn = 0;
     Color transparent = kBlack;
     for (char16_t c : dStr) {
         c = DrawnForm(c);
@@ -112,8 +128,11 @@ void UCFont::FontWrite(Surface& TgetHdc, std::u16string_view dStr, std::int32_t 
             Tint(PicColors, swatch);
             transparent = PicColors.Pixel(0, 0);
         }
-        MaskBlit(TgetHdc, PicColors, 0, 0, kGlyphDrawn, kGlyphDrawn, x + wPitch * drawn + shift, y,
-                 transparent, iSizeX, iSizeY);
+        const std::optional<int> left = AsPosition(x + std::int64_t{wPitch} * drawn + shift);
+        if (left) {
+            MaskBlit(TgetHdc, PicColors, 0, 0, kGlyphDrawn, kGlyphDrawn, *left, y, transparent,
+                     iSizeX, iSizeY);
+        }
         ++drawn;
     }
 }
@@ -122,8 +141,14 @@ void UCFont::WriteFace(Surface& TgetHdc, std::int32_t CharaNum, std::int32_t Ptn
                        std::int32_t y) const {
     constexpr int kPitch = 46;
     constexpr int kFace = 45;
-    MaskBlit(TgetHdc, PicFace, Ptn * kPitch, CharaNum * kPitch, Ptn * kPitch + kFace,
-             CharaNum * kPitch + kFace, x, y, PicFace.Pixel(0, 0), 1.0f, 1.0f);
+    const std::int64_t left = std::int64_t{Ptn} * kPitch;
+    const std::int64_t top = std::int64_t{CharaNum} * kPitch;
+    // A face the sheet does not hold draws nothing.
+    if (left < 0 || top < 0 || left + kFace > PicFace.Width() || top + kFace > PicFace.Height())
+        return;
+    MaskBlit(TgetHdc, PicFace, static_cast<int>(left), static_cast<int>(top),
+             static_cast<int>(left) + kFace, static_cast<int>(top) + kFace, x, y,
+             PicFace.Pixel(0, 0), 1.0f, 1.0f);
 }
 
 Surface UCFont::Emblem() {

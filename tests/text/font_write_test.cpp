@@ -1,6 +1,8 @@
 // FontWrite and WriteFace, pixel by pixel, with the real glyph sheet and swatches.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -162,6 +164,77 @@ TEST_F(FontWriteTest, WriteFaceDrawsTheFaceWithItsCornerColourTransparent) {
         }
     }
     EXPECT_EQ(target.Pixel(30 + 45, 40 + 10), kBackground);
+}
+
+// Arguments no caller of the game passes: positions and pitches at the ends of the int range,
+// scales beyond any screen. Nothing may overflow (the sanitizer build checks), and what lands on
+// the surface is what the rules give.
+enum class Drawn { Nothing, FirstGlyphOnly, OneColour };
+
+struct ExtremeCase {
+    const char* name;
+    int x;
+    int y;
+    float scale;
+    int pitch;
+    Drawn drawn;
+};
+
+class FontWriteExtremes : public FontWriteTest, public testing::WithParamInterface<ExtremeCase> {};
+
+TEST_P(FontWriteExtremes, DrawOnlyWhatLandsOnTheSurface) {
+    const ExtremeCase& c = GetParam();
+    const Surface target = Write(u"AB", c.x, c.y, c.scale, c.pitch);
+    switch (c.drawn) {
+        case Drawn::Nothing:
+            EXPECT_EQ(target, Surface(768, 528, kBackground));
+            break;
+        case Drawn::FirstGlyphOnly:
+            EXPECT_EQ(target, Write(u"A", c.x, c.y, c.scale, c.pitch));
+            EXPECT_NE(target, Surface(768, 528, kBackground));
+            break;
+        case Drawn::OneColour:
+            // The whole surface lies inside the glyph's top-left source pixel.
+            for (int y = 0; y < target.Height(); ++y)
+                for (int x = 0; x < target.Width(); ++x)
+                    ASSERT_EQ(target.Pixel(x, y), target.Pixel(0, 0)) << x << "," << y;
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FontWriteExtremes,
+    testing::Values(
+        ExtremeCase{"LastIntX", INT_MAX, 0, 1.0f, 48, Drawn::Nothing},
+        ExtremeCase{"LastIntY", 0, INT_MAX, 1.0f, 48, Drawn::Nothing},
+        ExtremeCase{"FirstIntEverywhere", INT_MIN, INT_MIN, 1.0f, INT_MIN, Drawn::Nothing},
+        ExtremeCase{"LastIntPitch", 0, 0, 1.0f, INT_MAX, Drawn::FirstGlyphOnly},
+        ExtremeCase{"FirstIntPitch", 700, 0, 1.0f, INT_MIN, Drawn::FirstGlyphOnly},
+        ExtremeCase{"HugeScale", 0, 0, 1e30f, 48, Drawn::OneColour},
+        ExtremeCase{"HugeScaleFarAway", INT_MAX, INT_MAX, 1e30f, INT_MAX, Drawn::Nothing},
+        ExtremeCase{"NegativeScale", 0, 0, -3.0f, 48, Drawn::Nothing},
+        ExtremeCase{"NotANumberScale", 0, 0, std::nanf(""), 48, Drawn::Nothing}),
+    [](const testing::TestParamInfo<ExtremeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FontWriteTest, TextWidthStopsAtTheEndsOfTheIntRange) {
+    EXPECT_EQ(font_->GetTextWidth(u"ΣAB", 48), 96);
+    EXPECT_EQ(font_->GetTextWidth(u"AB", -48), -96);
+    EXPECT_EQ(font_->GetTextWidth(u"AB", INT_MAX), INT_MAX);
+    EXPECT_EQ(font_->GetTextWidth(u"AB", INT_MIN), INT_MIN);
+    EXPECT_EQ(font_->GetTextWidth(u"A", INT_MIN), INT_MIN);
+    EXPECT_EQ(font_->GetTextWidth(u"", INT_MAX), 0);
+}
+
+TEST_F(FontWriteTest, WriteFaceOfAFaceTheSheetDoesNotHoldDrawsNothing) {
+    for (const auto& [chara, pattern] :
+         {std::pair{INT_MAX, 0}, {0, INT_MAX}, {-1, 0}, {INT_MIN, INT_MIN}, {1000, 1000}}) {
+        Surface target(100, 100, kBackground);
+        font_->WriteFace(target, chara, pattern, 0, 0);
+        EXPECT_EQ(target, Surface(100, 100, kBackground)) << chara << ", " << pattern;
+    }
+    Surface target(100, 100, kBackground);
+    font_->WriteFace(target, 0, 0, INT_MAX, INT_MIN);
+    EXPECT_EQ(target, Surface(100, 100, kBackground));
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ check() {
     return
   }
   mapfile -t lines <<<"$report"
-  [[ ${#lines[@]} -eq 3 && ${lines[1]} =~ ^positions\ [0-9]+$ && ${lines[2]} =~ ^ms\ [0-9]+$ ]] ||
-    fail "solve $level $*: report $report"
+  [[ ${#lines[@]} -eq 4 && ${lines[1]} =~ ^positions\ [0-9]+$ && ${lines[2]} =~ ^ms\ [0-9]+$ &&
+    ${lines[3]} =~ ^budget\ [0-9]+$ ]] || fail "solve $level $*: report $report"
   verdict=${lines[0]}
   [[ $verdict =~ ^(win( [0-9]+,[0-9]+)+|lost|unknown)$ ]] || fail "solve $level $*: $verdict"
   [[ $verdict == win* ]] || return
@@ -54,6 +54,18 @@ check "$work/all.ini" 777
 
 [[ $wins -gt 0 ]] || fail "no win to replay"
 
+# The budget: a default that ends, and --budget N, which stops the search after N positions.
+mapfile -t full < <("$tool" solve 500)
+[[ ${full[3]} =~ ^budget\ [0-9]+$ && ${full[3]} != "budget 18446744073709551615" ]] ||
+  fail "solve has no default budget: ${full[3]}"
+needed=${full[1]#positions }
+[[ ${full[0]} == win* && $needed -gt 1 ]] || fail "level 500 needs no search: ${full[*]}"
+mapfile -t short < <("$tool" solve --budget $((needed / 2)) 500)
+[[ ${short[0]} == unknown && ${short[1]#positions } -le $((needed / 2)) &&
+  ${short[3]} == "budget $((needed / 2))" ]] || fail "solve --budget $((needed / 2)) 500: ${short[*]}"
+mapfile -t enough < <("$tool" solve --budget "$needed" 500)
+[[ ${enough[0]} == "${full[0]}" ]] || fail "solve --budget $needed 500: ${enough[*]}"
+
 # Bad arguments: one line on stderr, status 2.
 expect_usage_errors solve <<'CASES'
 
@@ -61,6 +73,12 @@ x
 1 5,
 --records-in
 --records-out out.ini 1
+--budget
+--budget 1
+--budget 0 1
+--budget -3 1
+--budget x 1
+--budget 1e3 1
 CASES
 
 exit $((failures > 0))

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kBoardWidth = 768;
 constexpr int kBoardHeight = 528;
+// A glyph at this scale already covers the board's height: a larger one only costs time.
+constexpr float kLargestScale = 16.0f;
 
 // TEXT with every "@Name" replaced by the text of that meaning; nothing when a name is unknown.
 std::optional<std::u16string> WithGameTexts(const std::string& text, Language language) {
@@ -59,6 +61,10 @@ int RenderText(std::span<const std::string> args) {
     }
     if (!x || !y || !scaleX || !scaleY || !pitch) {
         return UsageError("render-text: X, Y and PITCH must be whole numbers, SX and SY numbers");
+    }
+    // The negated test refuses NaN too.
+    if (!(*scaleX >= 0 && *scaleX <= kLargestScale && *scaleY >= 0 && *scaleY <= kLargestScale)) {
+        return UsageError("render-text: SX and SY lie between 0 and 16");
     }
     const std::optional<std::u16string> text = WithGameTexts(args[1], language);
     if (!text) return UsageError("render-text: no game text of that name in " + args[1]);

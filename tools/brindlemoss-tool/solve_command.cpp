@@ -1,9 +1,9 @@
 // solve: builds a level, applies presses and decides whether the position can still be cleared.
 #include <chrono>
 #include <cstdio>
-#include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "command.h"
 #include "game/solver.h"
@@ -12,8 +12,25 @@
 namespace bm::tool {
 namespace {
 
-// Enough for any level from its first position with the default table.
-constexpr std::uint64_t kBudget = std::numeric_limits<std::uint64_t>::max();
+// Takes "--budget N" (positions, at least 1) out of the options before LEVEL; returns the
+// one-line complaint about a bad N.
+std::optional<std::string> TakeBudget(std::vector<std::string>& args, std::uint64_t& budget) {
+    std::size_t i = 0;
+    while (i < args.size() && args[i].starts_with("--")) {
+        if (args[i] != "--budget") {
+            i += 2;  // another option and its value, for the common reader
+            continue;
+        }
+        if (i + 1 >= args.size()) return "--budget needs a value";
+        const std::optional<std::uint64_t> n = ParseNumber<std::uint64_t>(args[i + 1]);
+        if (!n || *n == 0)
+            return "--budget takes a number of positions above 0, not " + args[i + 1];
+        budget = *n;
+        const auto at = args.begin() + static_cast<std::ptrdiff_t>(i);
+        args.erase(at, at + 2);
+    }
+    return std::nullopt;
+}
 
 // "win" and a pixel inside each cell to press, the coordinates `board` takes; "lost"; "unknown".
 std::string VerdictLine(const SolveResult& result, const BoardScreen& screen) {
@@ -34,7 +51,12 @@ std::string VerdictLine(const SolveResult& result, const BoardScreen& screen) {
     return "unknown";
 }
 
-int RunSolve(std::span<const std::string> args) {
+int RunSolve(std::span<const std::string> given) {
+    std::vector<std::string> args(given.begin(), given.end());
+    std::uint64_t budget = kLongSearchBudget;
+    if (const std::optional<std::string> complaint = TakeBudget(args, budget)) {
+        return UsageError(*complaint);
+    }
     LevelPresses parsed;
     if (const std::optional<std::string> complaint = ParseLevelPresses(args, "solve", parsed)) {
         return UsageError(*complaint);
@@ -45,16 +67,19 @@ int RunSolve(std::span<const std::string> args) {
     PlayLevelPresses(parsed, game, progress);
     Solver solver;
     const auto start = std::chrono::steady_clock::now();
-    const SolveResult result = solver.Solve(game.position.Board, game.size, kBudget);
+    const SolveResult result = solver.Solve(game.position.Board, game.size, budget);
     const auto taken = std::chrono::steady_clock::now() - start;
-    std::printf("%s\npositions %llu\nms %lld\n", VerdictLine(result, game.screen).c_str(),
+    std::printf("%s\npositions %llu\nms %lld\nbudget %llu\n",
+                VerdictLine(result, game.screen).c_str(),
                 static_cast<unsigned long long>(result.positionsVisited),
                 static_cast<long long>(
-                    std::chrono::duration_cast<std::chrono::milliseconds>(taken).count()));
+                    std::chrono::duration_cast<std::chrono::milliseconds>(taken).count()),
+                static_cast<unsigned long long>(budget));
     return 0;
 }
 
-const CommandRegistration kSolve{"solve", "solve [--records-in FILE] LEVEL [X,Y ...]", RunSolve};
+const CommandRegistration kSolve{"solve", "solve [--records-in FILE] [--budget N] LEVEL [X,Y ...]",
+                                 RunSolve};
 
 }  // namespace
 }  // namespace bm::tool
