@@ -52,11 +52,11 @@ sleep 0.5
 for run in $(seq "$runs"); do
   start=$(now_ms)
   xdotool mousemove 661 96 click 1
-  shown_after "$start" '^SCORE DATA$' >>"$work/open"
+  shown_after "$start" '^Brindlemoss - スコア$' >>"$work/open"
   sleep 0.3
-  shown_after "$(now_ms)" '^SCORE DATA$' >>"$work/baseline"
+  shown_after "$(now_ms)" '^Brindlemoss - スコア$' >>"$work/baseline"
   xdotool key Escape
-  while xdotool search --onlyvisible --name '^SCORE DATA$' >/dev/null 2>&1; do alive; sleep 0.01; done
+  while xdotool search --onlyvisible --name '^Brindlemoss - スコア$' >/dev/null 2>&1; do alive; sleep 0.01; done
   sleep 0.3
 done
 echo "スコア press to records window shown, ms (first opening starts the faces):"

@@ -37,8 +37,10 @@ frmHelp::frmHelp(WindowSystem& system, const Surface& PicEnd, const Window& over
       lbRules([this](int) { return std::make_unique<Label>(*this); }),
       lbKeys([this](int) { return std::make_unique<Label>(*this); }),
       lbDoes([this](int) { return std::make_unique<Label>(*this); }) {
-    SetCaption(std::u16string(Text(TextId::HelpTitle, language)));
+    SetCaption(TextWith(TextId::WindowTitle, language, Text(TextId::HelpTitle, language)));
     SetShowInTaskbar(false);
+    // A dialog of the main window: the desktop keeps it in front of it.
+    SetOwner(&over);
     SetKeyPreview(true);
     const std::vector<ControlRow> rows = ControlRows(language);
     const int height = HeightFor(rows.size());

@@ -21,8 +21,10 @@ frmScore::frmScore(WindowSystem& system, Progress& progress, const Surface& PicE
       language_(language),
       MakeMap_(std::move(MakeMap)),
       SaveRecords_(std::move(SaveRecords)) {
-    SetCaption(std::u16string(Text(TextId::RecordsTitle, language)));
+    SetCaption(TextWith(TextId::WindowTitle, language, Text(TextId::MenuRecords, language)));
     SetShowInTaskbar(false);
+    // A dialog of the main window: the desktop keeps it in front of it.
+    SetOwner(&over);
     SetKeyPreview(true);
     UCList1.LoadSettings(PropertyStore{});
     const Surface title = LoadAssetPicture("title_score.png");

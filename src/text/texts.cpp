@@ -67,7 +67,6 @@ constexpr std::array<TextEntry, kTextCount> kTexts = {{
     {TextId::Cheer3_1, "Cheer3_1", u"クリアだ!", u"Clear!"},
     {TextId::Cheer3_2, "Cheer3_2", u"次の面へ!", u"Onward!"},
 
-    {TextId::RecordsTitle, "RecordsTitle", u"SCORE DATA", u"SCORE DATA"},
     // The list draws a byte to a cell: both headings take the same 34 cells.
     {TextId::RecordsHeading, "RecordsHeading", u"ﾚﾍﾞﾙ [回数][ｸﾘｱ][ﾊｲｽｺｱ][ﾊｲｽｺｱ日付]",
      u"Lvl. [Play][Clr][Score][Best date]"},
@@ -121,6 +120,7 @@ constexpr std::array<TextEntry, kTextCount> kTexts = {{
      u"There will be no ending after them, though"},
     {TextId::Ending13, "Ending13", u"ごめんね", u"Sorry!"},
 
+    {TextId::WindowTitle, "WindowTitle", u"Brindlemoss – {}", u"Brindlemoss – {}"},
     {TextId::HelpTitle, "HelpTitle", u"ヘルプ", u"Help"},
     {TextId::HelpRulesHeading, "HelpRulesHeading", u"遊び方", u"How to play"},
     {TextId::HelpRule1, "HelpRule1",

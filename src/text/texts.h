@@ -64,7 +64,6 @@ enum class TextId : int {
     Cheer3_1,
     Cheer3_2,
     // The records screen and its question.
-    RecordsTitle,
     RecordsHeading,
     // The weekdays of the list's dates, Sunday first: the records file keeps the Japanese one.
     Weekday0,
@@ -98,6 +97,8 @@ enum class TextId : int {
     Ending11,
     Ending12,
     Ending13,
+    // The task bar's name of a window of the game other than the main one ("{}": what it is).
+    WindowTitle,
     // The help window: its title, the rules under their heading, and the controls as rows of
     // keys and what they do.
     HelpTitle,

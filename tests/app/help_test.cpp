@@ -46,7 +46,9 @@ TEST_P(HelpWindow, F1OpensItOverTheMainWindowInThePlayersLanguage) {
     OpenHelp();
     const Language language = GetParam();
     EXPECT_EQ(Front(), static_cast<Window*>(&Help()));
-    EXPECT_EQ(Help().Caption(), Text(TextId::HelpTitle, language));
+    EXPECT_EQ(Help().Caption(),
+              language == Language::English ? u"Brindlemoss – Help" : u"Brindlemoss – ヘルプ");
+    EXPECT_EQ(Help().Owner(), &Main()) << "a dialog of the main window";
     // Centred over the main window, inside it.
     EXPECT_EQ(Help().Left() - Main().Left(), (Main().Width() - Help().Width()) / 2);
     EXPECT_EQ(Help().Top() - Main().Top(), (Main().Height() - Help().Height()) / 2);

@@ -138,6 +138,11 @@ TEST_F(ScoreScreen, OpensOverTheMainWindowWithItsTitleAndCloseButton) {
     EXPECT_EQ(score.Height(), 600);
     EXPECT_FALSE(score.ShowInTaskbar());
     EXPECT_EQ(system.OpenWindows().back(), &score) << "in front of the main window";
+    EXPECT_EQ(score.Owner(), &Main()) << "a dialog of the main window";
+    EXPECT_EQ(score.Caption(), u"Brindlemoss – スコア");
+    frmScore english(
+        system, Player(), referencePictures.PicEnd(), Main(), Language::English, [] {}, [] {});
+    EXPECT_EQ(english.Caption(), u"Brindlemoss – Scores");
     const Rect list = score.UCList1.Bounds();
     EXPECT_EQ(list, (Rect{8, 32, 384, 560}));
 

@@ -195,7 +195,7 @@ started=$(date +%s%N)
 xdotool mousemove $((112 + 549)) $((84 + 12)) click 1
 score=""
 for _ in $(seq 400); do
-  score=$(xdotool search --onlyvisible --name '^SCORE DATA$' 2>/dev/null) || true
+  score=$(xdotool search --onlyvisible --name '^Brindlemoss - スコア$' 2>/dev/null) || true
   score=${score%%$'\n'*}
   [[ -n "$score" ]] && break
   sleep 0.01
@@ -232,7 +232,7 @@ same_as_headless 112 84 --records-in "$work/score-in.ini" 549,12 key:Down dbl:10
 # 閉じる closes it, and the board takes presses again: the four 1s of level 12's bottom row.
 xdotool mousemove $((112 + 342 + 27)) $((84 + 12)) click 1
 sleep 0.3
-[[ -z $(xdotool search --onlyvisible --name '^SCORE DATA$' 2>/dev/null) ]] || fail "the records window stayed open"
+[[ -z $(xdotool search --onlyvisible --name '^Brindlemoss - スコア$' 2>/dev/null) ]] || fail "the records window stayed open"
 xdotool mousemove $((112 + 208)) $((84 + 552)) click 1
 sleep 1.5
 stop_game key

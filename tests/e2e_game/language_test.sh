@@ -48,7 +48,7 @@ menu=$((left + 800 - 3 - 275))
 
 # F1: the help window, centred over the main window, exactly as its English golden picture.
 xdotool key F1
-help=$(visible_window '^Help$')
+help=$(visible_window '^Brindlemoss - Help$')
 [[ -n "$help" ]] || fail "F1 opened no help window"
 sleep 0.5
 # The help is as tall as the main window's keys need: its golden picture's height.
@@ -62,10 +62,10 @@ help_left=$((left + (800 - 560) / 2)) help_top=$((top + (600 - help_height) / 2)
 # Escape closes the help only; the next Escape leaves the game, which ends well.
 xdotool key Escape
 for _ in $(seq 100); do
-  [[ -z $(xdotool search --onlyvisible --name '^Help$' 2>/dev/null) ]] && break
+  [[ -z $(xdotool search --onlyvisible --name '^Brindlemoss - Help$' 2>/dev/null) ]] && break
   sleep 0.05
 done
-[[ -z $(xdotool search --onlyvisible --name '^Help$' 2>/dev/null) ]] || fail "Escape left the help open"
+[[ -z $(xdotool search --onlyvisible --name '^Brindlemoss - Help$' 2>/dev/null) ]] || fail "Escape left the help open"
 kill -0 "$pid" 2>/dev/null || fail "Escape in the help ended the game"
 sleep 0.3
 xdotool key Escape

@@ -145,13 +145,13 @@ sleep 1.5
 # opening gives back what it took on the X server.
 open_and_close_records_screen() {  # how: close (the window manager's request) or destroy
   xdotool mousemove $((112 + 549)) $((84 + 12)) click 1
-  score=$(visible_window '^SCORE DATA$')
+  score=$(visible_window '^Brindlemoss - スコア$')
   if [[ $1 == close ]]; then "$xtool" close "$score"; else xdotool windowclose "$score"; fi
   for _ in $(seq 100); do
-    [[ -z $(xdotool search --onlyvisible --name '^SCORE DATA$' 2>/dev/null) ]] && break
+    [[ -z $(xdotool search --onlyvisible --name '^Brindlemoss - スコア$' 2>/dev/null) ]] && break
     sleep 0.05
   done
-  [[ -z $(xdotool search --onlyvisible --name '^SCORE DATA$' 2>/dev/null) ]] ||
+  [[ -z $(xdotool search --onlyvisible --name '^Brindlemoss - スコア$' 2>/dev/null) ]] ||
     fail "the records screen stayed open"
   sleep 0.3
   kill -0 "$pid" 2>/dev/null || fail "the close request on the records screen ended the game"

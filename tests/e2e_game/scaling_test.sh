@@ -81,7 +81,7 @@ start_game
 xdotool mousemove $((224 + 2 * 549)) $((168 + 2 * 12)) click 1
 score=""
 for _ in $(seq 200); do
-  score=$(xdotool search --onlyvisible --name '^SCORE DATA$' 2>/dev/null) || true
+  score=$(xdotool search --onlyvisible --name '^Brindlemoss - スコア$' 2>/dev/null) || true
   score=${score%%$'\n'*}
   [[ -n "$score" ]] && break
   sleep 0.05
@@ -127,7 +127,7 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 [[ -z $(shown_box) ]] || fail "Escape left the box open"
-[[ -n $(xdotool search --onlyvisible --name '^SCORE DATA$' 2>/dev/null) ]] ||
+[[ -n $(xdotool search --onlyvisible --name '^Brindlemoss - スコア$' 2>/dev/null) ]] ||
   fail "the Escape meant for the box closed the records window"
 [[ $(level1) == 1,3,2,* ]] || fail "No changed level 1: $(level1)"
 ask_delete
@@ -140,10 +140,10 @@ done
 sleep 0.3
 xdotool key Escape
 for _ in $(seq 100); do
-  [[ -z $(xdotool search --onlyvisible --name '^SCORE DATA$' 2>/dev/null) ]] && break
+  [[ -z $(xdotool search --onlyvisible --name '^Brindlemoss - スコア$' 2>/dev/null) ]] && break
   sleep 0.05
 done
-[[ -z $(xdotool search --onlyvisible --name '^SCORE DATA$' 2>/dev/null) ]] ||
+[[ -z $(xdotool search --onlyvisible --name '^Brindlemoss - スコア$' 2>/dev/null) ]] ||
   fail "the keyboard did not go back to the records window"
 stop_game
 

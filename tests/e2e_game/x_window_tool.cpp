@@ -3,9 +3,14 @@
 //                                   does (WM_DELETE_WINDOW; xdotool's windowclose destroys it)
 //   x_window_tool colormaps WINDOW  prints how many colormaps the program that made WINDOW holds
 //                                   on the X server (the X-Resource extension, as xrestop reads)
+//   x_window_tool wm-name WINDOW    prints WM_NAME, the name a window manager that does not read
+//                                   _NET_WM_NAME shows, decoded from its encoding into UTF-8
+//   x_window_tool screensaver 0     prints the screen saver's state: off, on or disabled
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XRes.h>
+#include <X11/extensions/scrnsaver.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,11 +49,34 @@ int Colormaps(Display* display, ::Window window) {
     return 0;
 }
 
+int WmName(Display* display, ::Window window) {
+    XTextProperty name{};
+    if (!XGetWMName(display, window, &name)) return 2;
+    char** list = nullptr;
+    int count = 0;
+    const int status = Xutf8TextPropertyToTextList(display, &name, &list, &count);
+    XFree(name.value);
+    if (status < Success || count < 1) return 2;
+    std::printf("%s\n", list[0]);
+    XFreeStringList(list);
+    return 0;
+}
+
+int ScreenSaver(Display* display) {
+    XScreenSaverInfo* info = XScreenSaverAllocInfo();
+    if (!info || !XScreenSaverQueryInfo(display, DefaultRootWindow(display), info)) return 2;
+    static const char* const kStates[] = {"off", "on", "disabled"};
+    std::printf("%s\n", info->state <= ScreenSaverDisabled ? kStates[info->state] : "unknown");
+    XFree(info);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: x_window_tool close|colormaps WINDOW\n");
+        std::fprintf(stderr,
+                     "usage: x_window_tool close|colormaps|wm-name WINDOW | screensaver 0\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -60,6 +88,8 @@ int main(int argc, char** argv) {
     int status = 2;
     if (std::strcmp(argv[1], "close") == 0) status = Close(display, window);
     if (std::strcmp(argv[1], "colormaps") == 0) status = Colormaps(display, window);
+    if (std::strcmp(argv[1], "wm-name") == 0) status = WmName(display, window);
+    if (std::strcmp(argv[1], "screensaver") == 0) status = ScreenSaver(display);
     XCloseDisplay(display);
     return status;
 }

@@ -168,6 +168,10 @@ SdlBackend::SdlBackend(const FontEngine& fonts, int largestWidth, int largestHei
     // of a second and some 90 MB more at start, for nothing the game draws.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A puzzle waits for the player: the screensaver and blanking keep working while it is open,
+    // and its windows go through the compositor like any other.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Before SDL starts: SDL puts back the handler it found when it quits, and a failed wake-up
     // may still surface while it closes its connections.
     ForgiveErrorsAboutGoneWindows();
@@ -280,9 +284,10 @@ void SdlBackend::ShowWindow(Window& window) {
     // window, so the player never sees it empty or black. Presenting now would only send the same
     // frame again while the player already sees it, and hold up the X server meanwhile.
     if (canvas) canvas->PaintWhenMapped(window.Screen());
-    // A window manager keeps an owned window (a question) in front of its owner.
-    if (const Shown* owner = window.Owner() ? Find(*window.Owner()) : nullptr)
-        SDL_SetWindowModalFor(sdlWindow, owner->window.get());
+    // A window manager keeps an owned window (a dialog, a question) in front of its owner.
+    const Shown* owner = window.Owner() ? Find(*window.Owner()) : nullptr;
+    SetX11Owner(sdlWindow, owner ? owner->window.get() : nullptr);
+    if (owner) SDL_SetWindowModalFor(sdlWindow, owner->window.get());
     SDL_ShowWindow(sdlWindow);
     // Only a window manager that put the window elsewhere is overruled: after a move SDL waits
     // for the window manager, up to a tenth of a second.
@@ -298,6 +303,7 @@ SdlBackend::Shown SdlBackend::Make(const Window& window) {
         SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
             (window.ShowInTaskbar() ? 0 : SDL_WINDOW_SKIP_TASKBAR)));
     if (!shown.window) return shown;
+    SetX11Name(shown.window.get(), ToUtf8(window.Caption()));
     shown.colormap = X11WindowColormap::Of(shown.window.get());
     Identify(shown.window.get());
     shown.canvas = X11Canvas::For(shown.window.get(), scale_);
@@ -317,7 +323,7 @@ SdlBackend::Shown SdlBackend::TakeHidden(const Window& window) {
             continue;
         Shown shown = std::move(*it);
         hidden_.erase(it);
-        SDL_SetWindowTitle(w, ToUtf8(window.Caption()).c_str());
+        Name(w, window.Caption());
         PlaceAt(w, window.Left(), window.Top());
         return shown;
     }
@@ -329,6 +335,13 @@ void SdlBackend::PlaceAt(SDL_Window* window, int left, int top) {
     SDL_GetWindowPosition(window, &x, &y);
     if (x != ToScreen(left) || y != ToScreen(top))
         SDL_SetWindowPosition(window, ToScreen(left), ToScreen(top));
+}
+
+void SdlBackend::Name(SDL_Window* window, const std::u16string& caption) {
+    const std::string title = ToUtf8(caption);
+    if (title == SDL_GetWindowTitle(window)) return;
+    SDL_SetWindowTitle(window, title.c_str());
+    SetX11Name(window, title);
 }
 
 void SdlBackend::Identify(SDL_Window* window) {
@@ -354,7 +367,7 @@ void SdlBackend::HideWindow(Window& window) {
         // It bears no name meanwhile, so that no tool finds the closed window by it.
         SDL_Window* kept = node.mapped().window.get();
         SDL_HideWindow(kept);
-        SDL_SetWindowTitle(kept, "");
+        Name(kept, u"");
         hidden_.push_back(std::move(node.mapped()));
         if (hidden_.size() > kKeptHidden) hidden_.erase(hidden_.begin());
     }
@@ -383,7 +396,7 @@ void SdlBackend::WindowChanged(Window& window) {
     Shown* shown = Find(window);
     if (!shown) return;
     SDL_Window* w = shown->window.get();
-    SDL_SetWindowTitle(w, ToUtf8(window.Caption()).c_str());
+    Name(w, window.Caption());
     int width = 0, height = 0, x = 0, y = 0;
     SDL_GetWindowSize(w, &width, &height);
     SDL_GetWindowPosition(w, &x, &y);

@@ -111,6 +111,8 @@ class SdlBackend final : public Backend {
     Shown TakeHidden(const Window& window);
     // Moves the SDL window to (left, top) in game pixels, unless it is there.
     void PlaceAt(SDL_Window* window, int left, int top);
+    // Gives the window the caption's name, in every property a window manager reads.
+    void Name(SDL_Window* window, const std::u16string& caption);
     // Gives a new window the game's class and icon, before it is mapped.
     void Identify(SDL_Window* window);
     Window* ByWindowId(std::uint32_t id);

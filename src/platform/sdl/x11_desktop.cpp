@@ -2,11 +2,13 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace bm {
 
@@ -17,6 +19,51 @@ void SetX11WindowClass(SDL_Window* window, const char* name) {
     std::string text = name;
     XClassHint hint{text.data(), text.data()};
     XSetClassHint(info.info.x11.display, info.info.x11.window, &hint);
+}
+
+void SetX11Name(SDL_Window* window, const std::string& utf8) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    Display* display = info.info.x11.display;
+    const ::Window xWindow = info.info.x11.window;
+    const auto bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+    const Atom utf8String = XInternAtom(display, "UTF8_STRING", False);
+    for (const char* property : {"_NET_WM_NAME", "_NET_WM_ICON_NAME"})
+        XChangeProperty(display, xWindow, XInternAtom(display, property, False), utf8String, 8,
+                        PropModeReplace, bytes, static_cast<int>(utf8.size()));
+    // Compound text has no en dash (the dialogs' "Brindlemoss – ..."): a hyphen stands for it.
+    constexpr std::string_view kEnDash = "\u2013";
+    std::string text;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const bool dash = std::string_view(utf8).substr(i).starts_with(kEnDash);
+        text += dash ? '-' : utf8[i];
+        if (dash) i += kEnDash.size() - 1;
+    }
+    char* list[] = {text.data()};
+    XTextProperty name{};
+    if (Xutf8TextListToTextProperty(display, list, 1, XCompoundTextStyle, &name) < 0) return;
+    XSetWMName(display, xWindow, &name);
+    XSetWMIconName(display, xWindow, &name);
+    XFree(name.value);
+}
+
+void SetX11Owner(SDL_Window* window, SDL_Window* owner) {
+    SDL_SysWMinfo info, ownerInfo;
+    SDL_VERSION(&info.version);
+    SDL_VERSION(&ownerInfo.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    Display* display = info.info.x11.display;
+    const ::Window xWindow = info.info.x11.window;
+    const bool owned = owner && SDL_GetWindowWMInfo(owner, &ownerInfo);
+    const Atom type = XInternAtom(
+        display, owned ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_NORMAL", False);
+    XChangeProperty(display, xWindow, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM,
+                    32, PropModeReplace, reinterpret_cast<const unsigned char*>(&type), 1);
+    if (owned)
+        XSetTransientForHint(display, xWindow, ownerInfo.info.x11.window);
+    else
+        XDeleteProperty(display, xWindow, XA_WM_TRANSIENT_FOR);
 }
 
 std::unique_ptr<X11WindowColormap> X11WindowColormap::Of(SDL_Window* window) {

@@ -15,6 +15,15 @@ namespace bm {
 // Sets the window's class (WM_CLASS, both parts) to `name`, so the desktop matches the window
 // to its launcher entry whatever the executable is called. Does nothing off X11.
 void SetX11WindowClass(SDL_Window* window, const char* name);
+// Names the window: _NET_WM_NAME in UTF-8, and WM_NAME and WM_ICON_NAME, for a window manager
+// that reads no _NET_WM_NAME, as compound text. SDL stores its title in WM_NAME as text of the
+// process's locale, which in the C locale shows a Japanese title as mojibake, and names nothing
+// at all for a title that locale cannot hold. Does nothing off X11.
+void SetX11Name(SDL_Window* window, const std::string& utf8);
+// Makes the window a dialog transient for `owner` (_NET_WM_WINDOW_TYPE_DIALOG and
+// WM_TRANSIENT_FOR), or with no owner a normal window of its own; before the window is mapped.
+// Does nothing off X11.
+void SetX11Owner(SDL_Window* window, SDL_Window* owner);
 // The colormap SDL made for one of its windows. SDL creates one with each window and leaves it on
 // the X server when the window goes, so every opening of the records screen would leave one more
 // behind: this frees it. Destroy it after the window. Null off X11, or for the screen's own
