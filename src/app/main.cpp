@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
         std::optional<bm::CloseSignalsEndStart> starting(std::in_place);
         // One game per records file: a second start brings the running one to the front.
         int holder = 0;
-        const auto guard = bm::InstanceGuard::ForRecords(place->file, &holder);
+        auto guard = bm::InstanceGuard::ForRecords(place->file, &holder);
         if (!guard) {
             bm::ActivateWindowOfProcess(holder);
             return 0;
@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
         backend.SetIcon(icon.width, icon.height, std::move(icon.rgba));
         bm::WindowSystem system(backend);
         bm::Program program(system, place->file, language);
+        program.KeepLock(*guard);
         program.Start();
         starting.reset();
         preload.reset();

@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include <cstdio>
 #include <future>
 
 #include "app/frm_main.h"
@@ -38,6 +39,34 @@ void Program::Start() {
     // without (a connection of its own to the X server and its mode queries).
     pictures_->Form_Load();
     system_.Pump();
+}
+
+void Program::KeepLock(InstanceGuard& guard) {
+    progress_.BeforeEachSave([&guard] {
+        using Renewal = InstanceGuard::Renewal;
+        const char* path = guard.Path().c_str();
+        switch (guard.Renew()) {
+            case Renewal::Held:
+                return;
+            case Renewal::Retaken:
+                std::fprintf(stderr,
+                             "brindlemoss: the lock file %s had been deleted; it is taken again\n",
+                             path);
+                return;
+            case Renewal::HeldByAnother:
+                std::fprintf(
+                    stderr,
+                    "brindlemoss: the lock file %s was deleted and another copy of the game "
+                    "took the new one; the records it saves are merged before each save\n",
+                    path);
+                return;
+            case Renewal::Failed:
+                std::fprintf(
+                    stderr, "brindlemoss: the lock file %s was deleted and cannot be taken again\n",
+                    path);
+                return;
+        }
+    });
 }
 
 int Program::Run() {

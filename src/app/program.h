@@ -5,6 +5,7 @@
 
 #include "game/game_state.h"
 #include "graphics/frm_pic.h"
+#include "platform/instance_guard.h"
 #include "platform/posix_file_ops.h"
 #include "platform/window_system.h"
 #include "records/progress_keeper.h"
@@ -31,6 +32,9 @@ class Program {
     // RecordsUnreadable when the records file exists but cannot be read: the game does not start
     // on records it cannot see, so it never replaces them.
     void Start();
+    // Before each save the lock on the records is checked, and taken again when another program
+    // deleted its file; stderr says when it was.
+    void KeepLock(InstanceGuard& guard);
     // Runs the event loop until the main window has closed; returns the exit status.
     int Run();
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/files.h"
 
@@ -78,7 +79,7 @@ std::optional<InstanceGuard> InstanceGuard::AcquireFile(const std::string& path,
     if (fd < 0) {
         const int error = errno;
         if (const std::optional<int> refused = FolderRefusesFiles(path))
-            return InstanceGuard(-1, std::strerror(*refused));
+            return InstanceGuard(-1, path, std::strerror(*refused));
         throw LockUnavailable(path,
                               error == ELOOP ? "it is a symbolic link" : std::strerror(error));
     }
@@ -98,7 +99,25 @@ std::optional<InstanceGuard> InstanceGuard::AcquireFile(const std::string& path,
         return std::nullopt;
     }
     WritePid(fd);
-    return InstanceGuard(fd);
+    return InstanceGuard(fd, path);
+}
+
+InstanceGuard::Renewal InstanceGuard::Renew() {
+    if (fd_ < 0) return Renewal::Held;
+    struct stat held {};
+    struct stat there {};
+    if (fstat(fd_, &held) == 0 && lstat(path_.c_str(), &there) == 0 &&
+        held.st_dev == there.st_dev && held.st_ino == there.st_ino)
+        return Renewal::Held;
+    try {
+        std::optional<InstanceGuard> fresh = AcquireFile(path_);
+        if (!fresh) return Renewal::HeldByAnother;
+        if (fresh->Unguarded()) return Renewal::Failed;
+        std::swap(fd_, fresh->fd_);
+        return Renewal::Retaken;
+    } catch (const LockUnavailable&) {
+        return Renewal::Failed;
+    }
 }
 
 InstanceGuard::~InstanceGuard() {

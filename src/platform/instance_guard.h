@@ -42,21 +42,36 @@ class InstanceGuard {
     static std::string LockPath(const std::filesystem::path& recordsFile);
 
     InstanceGuard(InstanceGuard&& other) noexcept
-        : fd_(other.fd_), unguardedWhy_(std::move(other.unguardedWhy_)) {
+        : fd_(other.fd_),
+          path_(std::move(other.path_)),
+          unguardedWhy_(std::move(other.unguardedWhy_)) {
         other.fd_ = -1;
     }
     InstanceGuard& operator=(InstanceGuard&&) = delete;
     InstanceGuard(const InstanceGuard&) = delete;
     ~InstanceGuard();
 
+    // Another program may delete the lock file (or put another in its place) while the game
+    // runs; a second copy could then start on the same records. Checks that the file at the
+    // lock's path is still the one locked, and locks a new one there when it is not.
+    enum class Renewal {
+        Held,           // the lock stands (or there is none to keep: Unguarded)
+        Retaken,        // the file had gone or was replaced: the one there now is locked
+        HeldByAnother,  // another copy locked the new file first; the old lock is kept
+        Failed          // no lock file can be taken there now; the old lock is kept
+    };
+    Renewal Renew();
+    const std::string& Path() const { return path_; }
+
     // No lock is held: the folder takes no files. Why the lock file could not be made.
     bool Unguarded() const { return fd_ < 0; }
     const std::string& UnguardedWhy() const { return unguardedWhy_; }
 
   private:
-    explicit InstanceGuard(int fd, std::string unguardedWhy = {})
-        : fd_(fd), unguardedWhy_(std::move(unguardedWhy)) {}
+    InstanceGuard(int fd, std::string path, std::string unguardedWhy = {})
+        : fd_(fd), path_(std::move(path)), unguardedWhy_(std::move(unguardedWhy)) {}
     int fd_;
+    std::string path_;
     std::string unguardedWhy_;
 };
 

@@ -1,5 +1,6 @@
 #include "records/level_record.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -17,6 +18,25 @@ int UnlockedBonusLevels(const RecordTable& table) {
         if (table[level].ClearCount == 0) return 0;
     }
     return kBonusLevels;
+}
+
+LevelRecord MergedRecord(const LevelRecord& ours, const LevelRecord& theirs) {
+    LevelRecord merged = ours;
+    merged.PlayCount = std::max(ours.PlayCount, theirs.PlayCount);
+    merged.ClearCount = std::max(ours.ClearCount, theirs.ClearCount);
+    if (theirs.BestScore > ours.BestScore) {
+        merged.BestScore = theirs.BestScore;
+        merged.BestScoreTime = theirs.BestScoreTime;
+    }
+    // "yyyy/mm/dd(a) hh:mm:ss" has a fixed width, and the weekday follows from the date: the
+    // later stamp is the greater text. An empty one (never played) is the least.
+    merged.LastPlayTime = std::max(ours.LastPlayTime, theirs.LastPlayTime);
+    return merged;
+}
+
+void MergeRecords(RecordTable& ours, const RecordTable& theirs) {
+    for (int level = 0; level < RecordTable::kEntries; ++level)
+        ours[level] = MergedRecord(ours[level], theirs[level]);
 }
 
 std::int32_t SaturatingIncrement(std::int32_t count) {

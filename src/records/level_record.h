@@ -47,6 +47,13 @@ class RecordTable {
 // The unlock rule: 499 when every level 1 to 500 has a ClearCount other than 0, else 0.
 int UnlockedBonusLevels(const RecordTable& table);
 
+// One level's records as two copies of the game kept them, each saving its own: the higher
+// attempts and clears, the higher best score with the moment it was reached, and the later last
+// play. Where the two are level, `ours` stands.
+LevelRecord MergedRecord(const LevelRecord& ours, const LevelRecord& theirs);
+// Every entry of `ours` merged with the same entry of `theirs`.
+void MergeRecords(RecordTable& ours, const RecordTable& theirs);
+
 // Adds one, stopping at the largest 32-bit value: counts read from a file may already be there.
 std::int32_t SaturatingIncrement(std::int32_t count);
 

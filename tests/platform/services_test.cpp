@@ -66,6 +66,43 @@ TEST(InstanceGuard, TheHolderIsNamedToASecondStart) {
     std::filesystem::remove(path);
 }
 
+// Another program deleted the lock file, or put another file in its place, while the game ran:
+// the next check takes the lock again, so that a copy started later gives way. A copy that took
+// the new file first keeps it.
+TEST(InstanceGuard, ALockFileDeletedOrReplacedMeanwhileIsTakenAgain) {
+    namespace fs = std::filesystem;
+    const ScratchFolder scratch("bm-guard-renew");
+    const std::string path = (scratch.Path() / "Brindlemoss.ini.lock").string();
+    auto guard = InstanceGuard::AcquireFile(path);
+    ASSERT_TRUE(guard.has_value());
+    EXPECT_EQ(guard->Renew(), InstanceGuard::Renewal::Held);
+
+    const struct {
+        const char* what;
+        std::function<void()> meddle;
+    } cases[] = {
+        {"deleted", [&] { fs::remove(path); }},
+        {"replaced",
+         [&] {
+             fs::remove(path);
+             std::ofstream(path) << "1\n";
+         }},
+    };
+    for (const auto& c : cases) {
+        c.meddle();
+        EXPECT_EQ(guard->Renew(), InstanceGuard::Renewal::Retaken) << c.what;
+        int holder = 0;
+        EXPECT_FALSE(InstanceGuard::AcquireFile(path, &holder).has_value()) << c.what;
+        EXPECT_EQ(holder, getpid()) << c.what;
+        EXPECT_EQ(guard->Renew(), InstanceGuard::Renewal::Held) << c.what;
+    }
+
+    fs::remove(path);
+    auto other = InstanceGuard::AcquireFile(path);
+    ASSERT_TRUE(other.has_value());
+    EXPECT_EQ(guard->Renew(), InstanceGuard::Renewal::HeldByAnother);
+}
+
 // One records file, one lock, whatever name it is reached by; two records files, two locks.
 TEST(InstanceGuard, TheLockIsKeyedToTheRecordsFile) {
     namespace fs = std::filesystem;

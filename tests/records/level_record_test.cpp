@@ -52,3 +52,62 @@ TEST(SaturatingIncrement, StopsAtTheLargestCount) {
 
 }  // namespace
 }  // namespace bm
+
+namespace bm {
+namespace {
+
+// Two copies of the game saved the same level: nothing either counted is lost.
+TEST(MergedRecord, KeepsTheHigherCountsTheBestScoreWithItsStampAndTheLaterPlay) {
+    const std::u16string early = u"2026/03/14(土) 06:09:26";
+    const std::u16string late = u"2026/03/14(土) 06:10:02";
+    const std::u16string nextYear = u"2027/01/04(月) 01:00:00";
+    const struct {
+        const char* what;
+        LevelRecord ours, theirs, merged;
+    } cases[] = {
+        {"the same record",
+         {1, 30, early, late, 2},
+         {1, 30, early, late, 2},
+         {1, 30, early, late, 2}},
+        {"theirs played more, cleared more, scored higher later",
+         {1, 30, early, early, 2},
+         {2, 45, late, late, 5},
+         {2, 45, late, late, 5}},
+        {"ours is ahead everywhere",
+         {3, 60, late, late, 9},
+         {1, 45, early, early, 4},
+         {3, 60, late, late, 9}},
+        {"counts from one, the score from the other, with its stamp",
+         {0, 80, early, late, 7},
+         {2, 20, late, early, 3},
+         {2, 80, early, late, 7}},
+        {"a level score keeps our stamp",
+         {1, 30, early, early, 1},
+         {1, 30, late, early, 1},
+         {1, 30, early, early, 1}},
+        {"never played by us", {}, {1, 12, early, early, 1}, {1, 12, early, early, 1}},
+        {"never played by them", {0, 5, late, late, 1}, {}, {0, 5, late, late, 1}},
+        {"a later year wins over a later hour",
+         {0, 5, late, late, 1},
+         {0, 5, u"", nextYear, 1},
+         {0, 5, late, nextYear, 1}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MergedRecord(c.ours, c.theirs), c.merged) << c.what;
+    }
+}
+
+TEST(MergeRecords, MergesEveryEntry) {
+    RecordTable ours;
+    RecordTable theirs;
+    ours[2] = {1, 10, u"a", u"a", 1};
+    theirs[3] = {0, 4, u"b", u"b", 2};
+    theirs[1000] = {5, 0, u"", u"", 5};
+    MergeRecords(ours, theirs);
+    EXPECT_EQ(ours[2], (LevelRecord{1, 10, u"a", u"a", 1}));
+    EXPECT_EQ(ours[3], (LevelRecord{0, 4, u"b", u"b", 2}));
+    EXPECT_EQ(ours[1000], (LevelRecord{5, 0, u"", u"", 5}));
+}
+
+}  // namespace
+}  // namespace bm

@@ -300,5 +300,59 @@ TEST(ProgressKeeper, LoadsTheProgressItSaves) {
     EXPECT_EQ(reread.Progress().BonusLevelCount, kBonusLevels);
 }
 
+// Two copies of the game on one records file (the lock file was deleted while the first ran):
+// each save merges what the other saved since, so no record of either is lost. A file that
+// only this run wrote is written as it stands: a clear count set back to 0 stays 0.
+TEST(ProgressKeeper, MergesWhatAnotherCopySavedSinceItsLastReadOrWrite) {
+    const ScratchFolder folder("bm-keeper-two");
+    const fs::path file = folder.Path() / kRecordsFileName;
+    RecordTable start;
+    start[1] = {1, 10, u"2026/03/14(土) 06:00:00", u"2026/03/14(土) 06:00:00", 1};
+    WriteBytes(file, FormatRecords(start, 0));
+    PosixFileOps system;
+    ProgressKeeper first(file, system);
+    first.Load();
+    ProgressKeeper second(file, system);
+    second.Load();
+
+    second.Progress().RecordTable[2] = {1, 40, u"2026/03/14(土) 07:00:00",
+                                        u"2026/03/14(土) 07:00:00", 3};
+    ASSERT_FALSE(second.Save().error);
+    first.Progress().RecordTable[1] = {1, 25, u"2026/03/14(土) 06:30:00",
+                                       u"2026/03/14(土) 06:30:00", 2};
+    first.Progress().RecordTable[2].PlayCount = 1;
+    ASSERT_FALSE(first.Save().error);
+
+    ProgressKeeper reread(file, system);
+    reread.Load();
+    EXPECT_EQ(reread.Progress().RecordTable[1],
+              (LevelRecord{1, 25, u"2026/03/14(土) 06:30:00", u"2026/03/14(土) 06:30:00", 2}));
+    EXPECT_EQ(reread.Progress().RecordTable[2],
+              (LevelRecord{1, 40, u"2026/03/14(土) 07:00:00", u"2026/03/14(土) 07:00:00", 3}))
+        << "the other copy's attempt and best score are kept";
+
+    // Nobody else wrote since: the first copy's own change stands.
+    first.Progress().RecordTable[2].ClearCount = 0;
+    ASSERT_FALSE(first.Save().error);
+    ProgressKeeper again(file, system);
+    again.Load();
+    EXPECT_EQ(again.Progress().RecordTable[2].ClearCount, 0);
+}
+
+TEST(ProgressKeeper, ChecksBeforeEverySave) {
+    const ScratchFolder folder("bm-keeper-check");
+    PosixFileOps system;
+    ProgressKeeper keeper(folder.Path() / kRecordsFileName, system);
+    keeper.Load();
+    int checks = 0;
+    keeper.BeforeEachSave([&] {
+        EXPECT_EQ(fs::exists(keeper.File()), checks > 0) << "the check comes before the write";
+        ++checks;
+    });
+    ASSERT_FALSE(keeper.Save().error);
+    ASSERT_FALSE(keeper.Save().error);
+    EXPECT_EQ(checks, 2);
+}
+
 }  // namespace
 }  // namespace bm
