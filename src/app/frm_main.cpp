@@ -55,7 +55,7 @@ std::shared_ptr<const std::vector<std::uint8_t>> WaveResource(std::string_view n
 }  // namespace
 
 frmMain::frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress,
-                 PictureStores& pictures, Language language)
+                 SettingsKeeper& settings, PictureStores& pictures, Language language)
     : Window(system, {0, 0, 800, 600}, kBlack),
       PicMain(*this, {16, 48, 768, 528}, kBlack),
       PicScore(*this, {0, 24, 800, 48}, kBlack),
@@ -73,6 +73,7 @@ frmMain::frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress,
       UCFont1(*this),
       game_(game),
       progress_(progress),
+      settings_(settings),
       pictures_(pictures),
       language_(language),
       wait_(system.Clock()),
@@ -316,6 +317,8 @@ void frmMain::RunKeyCommand(KeyCommand command) {
             return AskHint();
         case KeyCommand::Map:
             return OpenMap();
+        case KeyCommand::Sound:
+            return ToggleSound();
     }
 }
 
@@ -380,7 +383,8 @@ void frmMain::ShowPressed(Cell cell) {
 }
 
 void frmMain::ShowBreak(Cell cell) {
-    System().GetBackend().PlayWave(chuo_);
+    // With the sound off no device is opened at all.
+    if (settings_.Current().sound) System().GetBackend().PlayWave(chuo_);
     const Surface& strip = pictures_.PicFade(game_.position.Board.At(cell.row, cell.column));
     const Rect area{game_.screen.CellX(cell.column), BoardScreen::CellY(cell.row), kCellWidth,
                     kCellHeight};
@@ -457,9 +461,28 @@ void frmMain::ShowHint(const Board& askedAbout, const Hint& hint) {
         hintFlash_.SetEnabled(true);
         return;
     }
-    WriteNotice(PicMain.Image(), UCFont1, NoticeText(hint.kind), language_);
+    ShowNotice(NoticeText(hint.kind));
+}
+
+void frmMain::ShowNotice(TextId text) {
+    play_.hintBoard = game_.position.Board;
+    WriteNotice(PicMain.Image(), UCFont1, text, language_);
     PicMain.Refresh();
     hintNotice_.SetEnabled(true);
+}
+
+void frmMain::ToggleSound() {
+    Settings settings = settings_.Current();
+    settings.sound = !settings.sound;
+    ChangeSettings(settings);
+    ShowNotice(settings.sound ? TextId::SoundOn : TextId::SoundOff);
+}
+
+void frmMain::ChangeSettings(const Settings& settings) {
+    if (const std::error_code error = settings_.Change(settings)) {
+        std::fprintf(stderr, "brindlemoss: the settings could not be saved to %s: %s\n",
+                     settings_.File().c_str(), error.message().c_str());
+    }
 }
 
 void frmMain::HintFlash_Timer() {
@@ -474,7 +497,7 @@ void frmMain::HintFlash_Timer() {
 void frmMain::HintNotice_Timer() {
     hintNotice_.SetEnabled(false);
     // A move has drawn the board anew already.
-    if (!HintStands()) return;
+    if (game_.position.Board != play_.hintBoard) return;
     ShowBoard(JudgeBoard(game_.position, game_.size));
     ReshowCurrentCell();
 }

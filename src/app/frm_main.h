@@ -20,6 +20,7 @@
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "records/progress_keeper.h"
+#include "records/settings_file.h"
 #include "screens/main_keys.h"
 #include "text/texts.h"
 #include "text/uc_font_control.h"
@@ -41,8 +42,8 @@ class frmMain : public Window, private GameView {
     enum Action : int { kRecords = 0, kPrevious = 1, kRestart = 2, kNext = 3, kExit = 4 };
 
     // Every text of the window and of the screens it opens speaks `language`.
-    frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress, PictureStores& pictures,
-            Language language);
+    frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress, SettingsKeeper& settings,
+            PictureStores& pictures, Language language);
     ~frmMain() override;
 
     // The load event: lays the window out, configures the buttons and builds level 1.
@@ -143,6 +144,12 @@ class frmMain : public Window, private GameView {
     void ShowHint(const Board& askedAbout, const Hint& hint);
     void HintFlash_Timer();
     void HintNotice_Timer();
+    // A notice over the board for a while, as the hint's: gone with the next move.
+    void ShowNotice(TextId text);
+    // M: the sound on or off, saved at once.
+    void ToggleSound();
+    // Takes the player's new settings and saves them; a failure is said on stderr.
+    void ChangeSettings(const Settings& settings);
     // Whether the board is still the one the flash or the notice is about.
     bool HintStands() const;
     // Draws a cell of the board surface's image in a look (a row) of the block sheet.
@@ -154,6 +161,7 @@ class frmMain : public Window, private GameView {
 
     Game& game_;
     ProgressKeeper& progress_;
+    SettingsKeeper& settings_;
     PictureStores& pictures_;
     Language language_;
     PacedWait wait_;

@@ -16,6 +16,7 @@
 #include "assets/picture_preload.h"
 #include "platform/instance_guard.h"
 #include "platform/messages_locale.h"
+#include "platform/posix_file_ops.h"
 #include "platform/sdl/error_box.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/x11_session.h"
@@ -23,6 +24,7 @@
 #include "platform/ttf/ttf_font_engine.h"
 #include "platform/window_system.h"
 #include "records/records_file.h"
+#include "records/settings_file.h"
 #include "text/texts.h"
 #include "util/cp932.h"
 
@@ -63,14 +65,25 @@ int main(int argc, char** argv) {
         std::fputs(answer->err.c_str(), stderr);
         return answer->status;
     }
-    // The game speaks the desktop's language, as the other programs of the desktop do.
-    const bm::Language language = bm::LanguageOfLocale(bm::MessagesLocale());
-    const auto place = bm::LocateKeptFile(bm::KeptFile::Records, bm::ProbeRecordsPlace());
-    if (!place) {
+    const bm::RecordsPlaceFacts facts = bm::ProbeRecordsPlace();
+    const auto place = bm::LocateKeptFile(bm::KeptFile::Records, facts);
+    // Found wherever the records are: it has the same rule, under another XDG folder.
+    const auto settingsPlace = bm::LocateKeptFile(bm::KeptFile::Settings, facts);
+    if (!place || !settingsPlace) {
         return Fail(
             "no home folder to keep the records in (HOME is not set and the password database "
             "names none)");
     }
+    bm::PosixFileOps files;
+    bm::SettingsKeeper settings(settingsPlace->file, files);
+    if (const auto refused = settings.Load()) {
+        std::fprintf(stderr, "brindlemoss: %s is no settings file (%s); the defaults hold\n",
+                     settingsPlace->file.c_str(), refused->c_str());
+    }
+    // The game speaks the desktop's language, as the other programs of the desktop do, unless
+    // the player chose one.
+    const bm::Language language =
+        bm::ChosenLanguage(settings.Current(), bm::LanguageOfLocale(bm::MessagesLocale()));
     try {
         // The first frame's pictures decode on the second core while SDL connects to the display.
         std::optional<bm::PicturePreload> preload(std::in_place, FirstFramePictures(language));
@@ -79,6 +92,7 @@ int main(int argc, char** argv) {
         bm::SdlBackend backend(fonts, 800, 600);
         // Only a game that can show itself makes its folder.
         bm::MakeKeptFolder(*place);
+        bm::MakeKeptFolder(*settingsPlace);
         // Until the game runs, nothing is there to save: a close signal ends the start at once.
         std::optional<bm::CloseSignalsEndStart> starting(std::in_place);
         // One game per records file: a second start brings the running one to the front.
@@ -98,7 +112,7 @@ int main(int argc, char** argv) {
         bm::RgbaPicture icon = bm::LoadAssetRgba("brindlemoss-64.png");
         backend.SetIcon(icon.width, icon.height, std::move(icon.rgba));
         bm::WindowSystem system(backend);
-        bm::Program program(system, place->file, language);
+        bm::Program program(system, place->file, language, settings);
         program.KeepLock(*guard);
         program.Start();
         starting.reset();

@@ -11,8 +11,24 @@ std::string_view MenuButtonSheet(Language language) {
     return language == Language::English ? "menu_buttons_en.png" : "menu_buttons.png";
 }
 
-Program::Program(WindowSystem& system, std::filesystem::path recordsFile, Language language)
-    : system_(system), language_(language), progress_(std::move(recordsFile), files_) {
+Language ChosenLanguage(const Settings& settings, Language desktop) {
+    switch (settings.language) {
+        case LanguageChoice::Japanese:
+            return Language::Japanese;
+        case LanguageChoice::English:
+            return Language::English;
+        case LanguageChoice::Automatic:
+            break;
+    }
+    return desktop;
+}
+
+Program::Program(WindowSystem& system, std::filesystem::path recordsFile, Language language,
+                 SettingsKeeper& settings)
+    : system_(system),
+      language_(language),
+      settings_(settings),
+      progress_(std::move(recordsFile), files_) {
     // The records stamp the local time the window system reports (a pinned one in tests).
     game_.services.LocalNow = [&system] { return system.LocalTime(); };
 }
@@ -29,7 +45,8 @@ void Program::Start() {
     // window is put together, and are ready before it builds level 1.
     auto fade = std::async(std::launch::async,
                            [this] { pictures_->Stores().myMakeFade(game_.position.BlockSet); });
-    main_ = std::make_unique<frmMain>(system_, game_, progress_, pictures_->Stores(), language_);
+    main_ = std::make_unique<frmMain>(system_, game_, progress_, settings_, pictures_->Stores(),
+                                      language_);
     fade.get();
     // A close request from the desktop leaves like the exit button, so the records are saved.
     system_.QuitRequested.Connect([this] { main_->CloseRequest(); });

@@ -9,6 +9,7 @@
 #include "platform/posix_file_ops.h"
 #include "platform/window_system.h"
 #include "records/progress_keeper.h"
+#include "records/settings_file.h"
 #include "text/texts.h"
 
 namespace bm {
@@ -18,12 +19,17 @@ class frmMain;
 // The embedded menu-button sheet whose captions speak `language`.
 std::string_view MenuButtonSheet(Language language);
 
+// The language the player's settings choose; Automatic takes the desktop's.
+Language ChosenLanguage(const Settings& settings, Language desktop);
+
 // The program's start-up and what lasts the whole run: the player's progress with its records
 // file, the game on the board, the hidden picture window and the main window.
 class Program {
   public:
-    // Every window speaks `language`.
-    Program(WindowSystem& system, std::filesystem::path recordsFile, Language language);
+    // Every window speaks `language`; `settings` (loaded, and outliving the program) are the
+    // player's, which the settings window changes.
+    Program(WindowSystem& system, std::filesystem::path recordsFile, Language language,
+            SettingsKeeper& settings);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -47,6 +53,7 @@ class Program {
   private:
     WindowSystem& system_;
     Language language_;
+    SettingsKeeper& settings_;
     PosixFileOps files_;
     ProgressKeeper progress_;
     Game game_;

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/user_folders.h"
 #include "records/records_file.h"
+#include "records/settings_file.h"
 
 namespace bm {
 namespace {
@@ -34,6 +35,7 @@ struct KeptFileRule {
 constexpr KeptFileRule kRules[] = {
     {kRecordsFileName, &RecordsPlaceFacts::xdgDataHome, ".local/share"},
     {kPlayStateFileName, &RecordsPlaceFacts::xdgStateHome, ".local/state"},
+    {kSettingsFileName, &RecordsPlaceFacts::xdgConfigHome, ".config"},
 };
 
 const KeptFileRule& RuleOf(KeptFile kind) {
@@ -68,6 +70,7 @@ RecordsPlaceFacts ProbeRecordsPlace() {
     facts.programFolderWritable = IsWritableFolder(facts.programFolder);
     facts.xdgDataHome = EnvironmentValue("XDG_DATA_HOME");
     facts.xdgStateHome = EnvironmentValue("XDG_STATE_HOME");
+    facts.xdgConfigHome = EnvironmentValue("XDG_CONFIG_HOME");
     facts.home = EnvironmentValue("HOME");
     facts.passwordHome = PasswordDatabaseHome();
     return facts;

@@ -11,19 +11,21 @@ namespace bm {
 enum class KeptFile {
     Records,    // Brindlemoss.ini, the player's data: $XDG_DATA_HOME
     PlayState,  // resume.ini, what is on the board: $XDG_STATE_HOME
+    Settings,   // settings.ini, the player's choices: $XDG_CONFIG_HOME
 };
 
 inline constexpr char kPlayStateFileName[] = "resume.ini";
 
 // What decides where the kept files live, as the system reports it.
 struct RecordsPlaceFacts {
-    bool installedCopy = false;               // built to be installed (BM_INSTALLED_RECORDS)
-    std::string programFolder;                // ends with "/"
-    bool programFolderWritable = false;       // the player may create files there
-    std::optional<std::string> xdgDataHome;   // $XDG_DATA_HOME, when set
-    std::optional<std::string> xdgStateHome;  // $XDG_STATE_HOME, when set
-    std::optional<std::string> home;          // $HOME, when set
-    std::string passwordHome;                 // the password database's home ("" when none)
+    bool installedCopy = false;                // built to be installed (BM_INSTALLED_RECORDS)
+    std::string programFolder;                 // ends with "/"
+    bool programFolderWritable = false;        // the player may create files there
+    std::optional<std::string> xdgDataHome;    // $XDG_DATA_HOME, when set
+    std::optional<std::string> xdgStateHome;   // $XDG_STATE_HOME, when set
+    std::optional<std::string> xdgConfigHome;  // $XDG_CONFIG_HOME, when set
+    std::optional<std::string> home;           // $HOME, when set
+    std::string passwordHome;                  // the password database's home ("" when none)
 };
 
 struct KeptPlace {
@@ -33,7 +35,8 @@ struct KeptPlace {
 };
 
 // The installed copy, whoever runs it, keeps each file in its XDG folder: $XDG_DATA_HOME (by
-// default ~/.local/share) or $XDG_STATE_HOME (by default ~/.local/state), then brindlemoss/; an
+// default ~/.local/share), $XDG_STATE_HOME (by default ~/.local/state) or $XDG_CONFIG_HOME (by
+// default ~/.config), then brindlemoss/; an
 // XDG variable that is empty or relative is ignored. The home is $HOME, or the password
 // database's when $HOME is unset, empty or relative. Any other copy keeps every file beside its
 // records, and its records beside the program when the player may write there (a build folder,

@@ -30,6 +30,7 @@ constexpr KeyBinding kKeys[] = {
     {key::kEscape, 0, KeyCommand::Exit, TextId::HelpDoesExit},
     {'Q', kCtrlKey, KeyCommand::Exit, TextId::HelpDoesExit},
     {key::kF1, 0, KeyCommand::Help, TextId::HelpDoesHelp},
+    {'M', 0, KeyCommand::Sound, TextId::HelpDoesSound},
 };
 
 bool IsArrow(int keyCode) {

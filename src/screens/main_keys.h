@@ -25,7 +25,8 @@ enum class KeyCommand {
     Exit,
     Help,
     Hint,
-    Map
+    Map,
+    Sound
 };
 
 // One key of the main window: its code, exactly the modifiers it takes (a ShiftMask: Escape with

@@ -180,6 +180,9 @@ constexpr std::array<TextEntry, kTextCount> kTexts = {{
     {TextId::MapTotals, "MapTotals",
      u"{}　エンディングまで残り {}　挑戦 {}　クリア {}　記録合計 {}",
      u"{}  {} left to the ending  Attempts {}  Clears {}  Best total {}"},
+    {TextId::HelpDoesSound, "HelpDoesSound", u"サウンドのオン、オフ", u"sound on or off"},
+    {TextId::SoundOff, "SoundOff", u"サウンド オフ", u"Sound off"},
+    {TextId::SoundOn, "SoundOn", u"サウンド オン", u"Sound on"},
 }};
 
 // Every meaning has its row, in enum order, with a name and a text in both languages.

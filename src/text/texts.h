@@ -140,6 +140,10 @@ enum class TextId : int {
     MapCleared,
     MapClearedAll,
     MapTotals,
+    HelpDoesSound,
+    // The notices of M.
+    SoundOff,
+    SoundOn,
     Count
 };
 

@@ -44,7 +44,9 @@ Point BoardPixel(const BoardScreen& screen, Cell cell) {
             BoardScreen::CellY(cell.row) + kCellHeight / 2};
 }
 
-HeadlessGame::HeadlessGame() : recordsFile_(scratch_.Path() / kRecordsFileName) {
+HeadlessGame::HeadlessGame()
+    : recordsFile_(scratch_.Path() / kRecordsFileName),
+      settingsFile_(scratch_.Path() / kSettingsFileName) {
     backend.SetLocalTime(kNow);
     referenceFont.Init();
 }
@@ -55,7 +57,11 @@ HeadlessGame::~HeadlessGame() {
 }
 
 void HeadlessGame::StartGame(Language language) {
-    program_.emplace(system, recordsFile_, language);
+    program_.reset();
+    settings_.emplace(settingsFile_, files_);
+    settings_->Load();
+    program_.emplace(system, recordsFile_, ChosenLanguage(settings_->Current(), language),
+                     *settings_);
     program_->Start();
 }
 

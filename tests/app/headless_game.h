@@ -16,10 +16,12 @@
 #include "platform/geometry.h"
 #include "platform/headless/box_font_engine.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/posix_file_ops.h"
 #include "platform/raster/surface.h"
 #include "platform/scratch_folder.h"
 #include "platform/window_system.h"
 #include "records/progress.h"
+#include "records/settings_file.h"
 #include "text/uc_font.h"
 
 namespace bm::testing_game {
@@ -58,7 +60,8 @@ class HeadlessGame : public ::testing::Test {
     HeadlessGame();
     // The hooks may point into a test's locals, which are gone when the program closes.
     ~HeadlessGame() override;
-    // Starts the program with the records file as it stands; tests may write it first.
+    // Starts the program with the records and settings files as they stand; tests may write them
+    // first. `language` is the desktop's.
     void StartGame(Language language = Language::Japanese);
 
     frmMain& Main() { return program_->MainWindow(); }
@@ -67,6 +70,8 @@ class HeadlessGame : public ::testing::Test {
     GameSnapshot Snapshot() { return {State(), Player()}; }
     Program& GameProgram() { return *program_; }
     const std::filesystem::path& RecordsFile() const { return recordsFile_; }
+    const std::filesystem::path& SettingsFile() const { return settingsFile_; }
+    SettingsKeeper& PlayerSettings() { return *settings_; }
 
     // Input at a window pixel, delivered at once: a move, then a press and release there.
     void MoveTo(int x, int y);
@@ -99,6 +104,9 @@ class HeadlessGame : public ::testing::Test {
   private:
     ScratchFolder scratch_{"bm-game"};
     std::filesystem::path recordsFile_;
+    std::filesystem::path settingsFile_;
+    PosixFileOps files_;
+    std::optional<SettingsKeeper> settings_;
     std::optional<Program> program_;
 };
 

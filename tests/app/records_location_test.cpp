@@ -34,6 +34,7 @@ TEST_P(RecordsLocation, FollowsTheRule) {
                                            .programFolderWritable = c.programFolderWritable,
                                            .xdgDataHome = c.xdgDataHome,
                                            .xdgStateHome = "/state",
+                                           .xdgConfigHome = "/config",
                                            .home = c.home,
                                            .passwordHome = c.passwordHome});
     if (!c.file) {
@@ -114,6 +115,7 @@ TEST_P(PlayStateLocation, FollowsTheRule) {
                                              .programFolderWritable = c.programFolderWritable,
                                              .xdgDataHome = "/data",
                                              .xdgStateHome = c.xdgStateHome,
+                                             .xdgConfigHome = "/config",
                                              .home = c.home,
                                              .passwordHome = ""});
     if (!c.file) {
@@ -141,6 +143,52 @@ INSTANTIATE_TEST_SUITE_P(
                                   "/home/p/.local/state/brindlemoss"},
                     PlayStateCase{"InstalledWithoutHome", true, false, unset, unset, nullptr, ""}),
     [](const testing::TestParamInfo<PlayStateCase>& info) { return std::string(info.param.name); });
+
+// The settings go where the records go, but for the installed copy, which keeps them in the XDG
+// config folder.
+TEST(SettingsLocation, FollowsTheRule) {
+    struct Case {
+        const char* name;
+        bool installedCopy;
+        bool programFolderWritable;
+        std::optional<std::string> xdgConfigHome;
+        std::optional<std::string> home;
+        const char* file;    // nullptr: no place
+        const char* folder;  // "" beside the program
+    } const cases[] = {
+        {"BuildFolderBesideTheRecords", false, true, "/config", "/home/p", "/opt/game/settings.ini",
+         ""},
+        {"ReadOnlyBuildFolderBesideTheRecords", false, false, "/config", "/home/p",
+         "/data/brindlemoss/settings.ini", "/data/brindlemoss"},
+        {"InstalledWithXdgConfigHome", true, true, "/config", "/home/p",
+         "/config/brindlemoss/settings.ini", "/config/brindlemoss"},
+        {"InstalledByDefault", true, false, unset, "/home/p",
+         "/home/p/.config/brindlemoss/settings.ini", "/home/p/.config/brindlemoss"},
+        {"InstalledWithEmptyXdgConfigHome", true, false, "", "/home/p",
+         "/home/p/.config/brindlemoss/settings.ini", "/home/p/.config/brindlemoss"},
+        {"InstalledWithRelativeXdgConfigHome", true, false, "config", "/home/p",
+         "/home/p/.config/brindlemoss/settings.ini", "/home/p/.config/brindlemoss"},
+        {"InstalledWithoutHome", true, false, unset, unset, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        const auto place =
+            LocateKeptFile(KeptFile::Settings, {.installedCopy = c.installedCopy,
+                                                .programFolder = "/opt/game/",
+                                                .programFolderWritable = c.programFolderWritable,
+                                                .xdgDataHome = "/data",
+                                                .xdgStateHome = "/state",
+                                                .xdgConfigHome = c.xdgConfigHome,
+                                                .home = c.home,
+                                                .passwordHome = ""});
+        if (!c.file) {
+            EXPECT_FALSE(place) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(place) << c.name;
+        EXPECT_EQ(place->file, c.file) << c.name;
+        EXPECT_EQ(place->folder, c.folder) << c.name;
+    }
+}
 
 }  // namespace
 }  // namespace bm

@@ -31,6 +31,24 @@ cp "$work/lost.ini" "$work/in.ini"
 cmp -s "$work/lost.ini" "$work/in.ini" || fail "the records it read were changed"
 head -n 1 "$work/out.ini" | LC_ALL=C grep -q '^1,2,0,0,15,' || fail "level 1 after a second attempt: $(head -n 1 "$work/out.ini")"
 
+# --settings-in: the game as those settings draw it. A chosen language overrides --lang; the file
+# given is only read; a file that is no settings file gives the defaults and says so.
+printf '# mine\nlanguage=en\n' >"$work/settings.ini"
+cp "$work/settings.ini" "$work/settings.before"
+"$tool" play "$work/english.png" --lang en || fail "play --lang en failed"
+"$tool" play "$work/chosen.png" --lang ja --settings-in "$work/settings.ini" key:M ||
+  fail "play --settings-in failed"
+"$tool" play "$work/chosen_plain.png" --lang ja --settings-in "$work/settings.ini" ||
+  fail "play --settings-in failed"
+cmp -s "$work/english.png" "$work/chosen_plain.png" || fail "language=en did not draw the English game"
+cmp -s "$work/settings.ini" "$work/settings.before" || fail "the settings it read were changed"
+cmp -s "$work/chosen.png" "$work/chosen_plain.png" && fail "M showed no notice"
+printf 'language=en\n\0' >"$work/damaged.ini"
+"$tool" play "$work/damaged.png" --settings-in "$work/damaged.ini" 2>"$work/damaged.err" ||
+  fail "play with a damaged settings file failed"
+cmp -s "$work/damaged.png" "$work/start.png" || fail "a damaged settings file did not give the defaults"
+[[ $(wc -l <"$work/damaged.err") == 1 ]] || fail "a damaged settings file said: $(cat "$work/damaged.err")"
+
 # H lights the block to press on level 1; the solver, asked about the board after that press,
 # still finds a win. The lit block is where the picture differs from the start.
 "$tool" play "$work/hint.png" key:H || fail "play with H failed"

@@ -55,18 +55,20 @@ inline std::optional<Language> ParseLanguage(const std::string& word) {
     return std::nullopt;
 }
 
-// Reads "--records-in FILE" and "--records-out FILE" from args[i] on, and "--lang ja|en" when
-// the command takes a `language`, and moves i past them; returns the one-line complaint about a
-// bad option.
-inline std::optional<std::string> ParseRecordsOptions(std::span<const std::string> args,
-                                                      std::size_t& i, RecordsOptions& options,
-                                                      Language* language = nullptr) {
+// Reads "--records-in FILE" and "--records-out FILE" from args[i] on, "--lang ja|en" when the
+// command takes a `language` and "--settings-in FILE" when it takes `settingsIn`, and moves i
+// past them; returns the one-line complaint about a bad option.
+inline std::optional<std::string> ParseRecordsOptions(
+    std::span<const std::string> args, std::size_t& i, RecordsOptions& options,
+    Language* language = nullptr, std::optional<std::string>* settingsIn = nullptr) {
     for (; i < args.size() && args[i].starts_with("--"); i += 2) {
         if (i + 1 >= args.size()) return args[i] + " needs a value";
         if (args[i] == "--records-in") {
             options.in = args[i + 1];
         } else if (args[i] == "--records-out") {
             options.out = args[i + 1];
+        } else if (args[i] == "--settings-in" && settingsIn) {
+            *settingsIn = args[i + 1];
         } else if (args[i] == "--lang" && language) {
             const std::optional<Language> chosen = ParseLanguage(args[i + 1]);
             if (!chosen) return "--lang takes ja or en, not " + args[i + 1];

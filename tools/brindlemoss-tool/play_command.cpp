@@ -22,6 +22,7 @@
 #include "platform/ttf/ttf_font_engine.h"
 #include "platform/window_system.h"
 #include "records/records_file.h"
+#include "records/settings_file.h"
 
 namespace bm::tool {
 namespace {
@@ -53,6 +54,7 @@ constexpr std::string_view kStepForms =
 struct PlayArguments {
     std::string out;
     RecordsOptions records;
+    std::optional<std::string> settingsIn;
     Language language = Language::Japanese;
     std::vector<Step> steps;
 };
@@ -130,7 +132,8 @@ std::optional<std::string> ParseArguments(std::span<const std::string> args,
     if (args.empty()) return std::string("play needs OUT.png");
     parsed.out = args[0];
     std::size_t i = 1;
-    if (auto complaint = ParseRecordsOptions(args, i, parsed.records, &parsed.language))
+    if (auto complaint =
+            ParseRecordsOptions(args, i, parsed.records, &parsed.language, &parsed.settingsIn))
         return complaint;
     for (; i < args.size(); ++i) {
         const std::optional<Step> step = ParseStep(args[i]);
@@ -214,12 +217,21 @@ int RunPlay(std::span<const std::string> args) {
     const ScratchFolder scratch("brindlemoss-play");
     const std::filesystem::path records = scratch.Path() / kRecordsFileName;
     if (parsed.records.in) std::filesystem::copy_file(*parsed.records.in, records);
+    const std::filesystem::path settingsFile = scratch.Path() / kSettingsFileName;
+    if (parsed.settingsIn) std::filesystem::copy_file(*parsed.settingsIn, settingsFile);
+    PosixFileOps files;
+    SettingsKeeper settings(settingsFile, files);
+    if (const auto refused = settings.Load()) {
+        std::fprintf(stderr, "brindlemoss-tool: %s is no settings file (%s); the defaults hold\n",
+                     parsed.settingsIn->c_str(), refused->c_str());
+    }
 
     // The faces the game itself draws with, so the picture is what the player sees.
     TtfFontEngine fonts;
     HeadlessBackend backend(fonts);
     WindowSystem system(backend);
-    Program program(system, records, parsed.language);
+    // --lang is the desktop's language; the settings may choose another.
+    Program program(system, records, ChosenLanguage(settings.Current(), parsed.language), settings);
     // The ending screen waits for the player: the tool closes it with a click once it stands.
     backend.onIdle = [&] {
         Window* ending = program.MainWindow().EndingScreen();
@@ -233,7 +245,6 @@ int RunPlay(std::span<const std::string> args) {
     }
     WritePng(Desktop(system, program.MainWindow()), parsed.out);
     const Progress& progress = program.Player();
-    PosixFileOps files;
     if (parsed.records.out &&
         !SaveRecords(*parsed.records.out, progress.RecordTable, progress.BonusLevelCount, files)) {
         std::fprintf(stderr, "brindlemoss-tool: cannot write %s\n", parsed.records.out->c_str());
@@ -244,7 +255,7 @@ int RunPlay(std::span<const std::string> args) {
 
 const CommandRegistration kPlay{
     "play",
-    "play OUT.png [--lang ja|en] [--records-in FILE] [--records-out FILE] "
+    "play OUT.png [--lang ja|en] [--records-in FILE] [--records-out FILE] [--settings-in FILE] "
     "STEP... (" +
         std::string(kStepForms) + ")",
     RunPlay};

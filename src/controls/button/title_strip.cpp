@@ -40,7 +40,8 @@ TitleStrip::TitleStrip(Window& window, int width, const Surface& PicEnd)
 
 void TitleStrip::ShowCloseButton() {
     UcButton& button = UcBtnClose.Load(0);
-    strip::ShowPicture(button, PicEnd_, StripPicture::Close, strip::ButtonLeft(PicUpMenu.Width(), 0));
+    strip::ShowPicture(button, PicEnd_, StripPicture::Close,
+                       strip::ButtonLeft(PicUpMenu.Width(), 0));
     button.iRefresh();
 }
 
