@@ -14,18 +14,21 @@ namespace bm {
 
 // Hints worked out away from the window, by one solver that lives for the run: its table of
 // proven losses and its last win serve every later hint. One question at a time; the answer
-// comes from the event loop with the board it is about, which may have changed since.
+// comes from the event loop with the board it is about, which may have changed since. A question
+// that fails (no worker could start, the solver's table could not be had) is said on stderr and
+// forgotten, so the next one is asked anew.
 class HintAsker {
   public:
     using Answer = std::function<void(const Board& askedAbout, const Hint& hint)>;
 
-    HintAsker(WindowSystem& system, Answer answer);
+    // `tableBytes`: the solver's table of proven losses.
+    HintAsker(WindowSystem& system, Answer answer, std::size_t tableBytes = kSolverTableBytes);
     // An answer still on its way is dropped.
     ~HintAsker();
     HintAsker(const HintAsker&) = delete;
     HintAsker& operator=(const HintAsker&) = delete;
 
-    // False, asking nothing, while the last question is unanswered.
+    // False, asking nothing, while the last question is unanswered, or when it cannot be asked.
     bool Ask(const Board& board, const BoardSize& size);
 
   private:
@@ -37,6 +40,7 @@ class HintAsker {
     };
 
     WindowSystem& system_;
+    std::size_t tableBytes_;
     // Made by the first hint (its table is 4 MB) and used by the worker alone; the jobs share
     // it, so it outlives a job still running.
     std::shared_ptr<std::optional<Solver>> solver_;

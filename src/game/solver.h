@@ -45,9 +45,12 @@ struct SolveResult {
 //
 // The solver remembers the positions along its last win, so a player who follows it gets the
 // rest of it at once, without a search.
+// The table of proven losses a solver keeps unless told otherwise, the hint's.
+inline constexpr std::size_t kSolverTableBytes = 4u << 20;
+
 class Solver {
   public:
-    explicit Solver(std::size_t tableBytes = 4u << 20);
+    explicit Solver(std::size_t tableBytes = kSolverTableBytes);
 
     // Boards whose columns are not unbroken runs from the bottom row (the rules never make one)
     // come back Unknown.

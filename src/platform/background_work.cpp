@@ -14,7 +14,12 @@ Arrival RunJob(const BackgroundJob& job) {
     }
 }
 
-WorkerThread::WorkerThread(std::function<void()> wake) : wake_(std::move(wake)) {}
+std::thread StartThread(std::function<void()> work) {
+    return std::thread(std::move(work));
+}
+
+WorkerThread::WorkerThread(std::function<void()> wake, ThreadStarter start)
+    : wake_(std::move(wake)), start_(std::move(start)) {}
 
 WorkerThread::~WorkerThread() {
     {
@@ -29,8 +34,9 @@ WorkerThread::~WorkerThread() {
 void WorkerThread::Start(BackgroundJob job) {
     {
         const std::lock_guard lock(mutex_);
+        // The thread first: a job it could not run is not kept for a later start.
+        if (!thread_.joinable()) thread_ = start_([this] { Work(); });
         jobs_.push_back(std::move(job));
-        if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
     }
     jobAdded_.notify_one();
 }

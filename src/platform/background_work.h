@@ -21,13 +21,18 @@ using BackgroundJob = std::function<Arrival()>;
 // reports it as it reports a failing handler.
 Arrival RunJob(const BackgroundJob& job);
 
+// Starts a thread that runs `work`; throws, as std::thread does, when none can be started.
+using ThreadStarter = std::function<std::thread(std::function<void()> work)>;
+std::thread StartThread(std::function<void()> work);
+
 // One thread that runs background jobs in the order they come, and keeps what each hands back
 // until the event loop takes it. `wake` is called on the worker after each arrival is kept: it
 // makes the loop's wait return (the window system's own event, so a blocked loop wakes at once).
-// The thread starts with the first job, so a game that never asks for one never has it.
+// The thread starts with the first job, so a game that never asks for one never has it; when it
+// cannot start, Start throws and keeps nothing, and the next Start tries again.
 class WorkerThread {
   public:
-    explicit WorkerThread(std::function<void()> wake);
+    explicit WorkerThread(std::function<void()> wake, ThreadStarter start = StartThread);
     // Drops the jobs not yet begun and waits for the one running; arrivals not taken are dropped.
     ~WorkerThread();
     WorkerThread(const WorkerThread&) = delete;
@@ -42,6 +47,7 @@ class WorkerThread {
     void Work();
 
     std::function<void()> wake_;
+    ThreadStarter start_;
     std::mutex mutex_;
     std::condition_variable jobAdded_;
     std::deque<BackgroundJob> jobs_;

@@ -6,11 +6,14 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "app/hint_asker.h"
 #include "game/board_drawing.h"
 #include "game/hint.h"
 #include "game/judgement.h"
+#include "game/level.h"
 #include "game/solver.h"
 #include "headless_game.h"
 #include "platform/raster/raster.h"
@@ -175,6 +178,56 @@ TEST_F(HintKey, AMoveEndsTheNotice) {
     Pause(1600);
     system.Pump();
     EXPECT_TRUE(SameArea(Main().PicMain.Image(), 0, 0, moved, 0, 0, 768, 528));
+}
+
+// --- A hint that fails
+
+// How many times `text` stands in `output`.
+int Occurrences(const std::string& output, const std::string& text) {
+    int count = 0;
+    for (auto at = output.find(text); at != std::string::npos; at = output.find(text, at + 1))
+        ++count;
+    return count;
+}
+
+constexpr char kHintFailed[] = "the hint could not be worked out";
+
+// No worker could start for the first H: it is said once, and the next H gets its hint.
+TEST_F(HintKey, AWorkerThatCannotStartLeavesTheNextHintWorking) {
+    backend.failingJobStarts = 1;
+    testing::internal::CaptureStderr();
+    PressH();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Occurrences(said, kHintFailed), 1) << said;
+    EXPECT_TRUE(HoverCells().empty()) << "no hint shown";
+    PressH();
+    EXPECT_EQ(HoverCells().size(), 1u) << "the next H asks again";
+}
+
+// The solver's table cannot be had on the worker: each failed question is said once, by the
+// hint alone, and the next one is asked anew (it fails the same way: the table stays too large).
+TEST(HintAsker, ATableThatCannotBeHadLeavesTheNextQuestionAsked) {
+    BoxFontEngine fonts;
+    HeadlessBackend backend{fonts};
+    WindowSystem system{backend};
+    int answers = 0;
+    // More slots than a vector may hold: the table is refused before any memory is taken.
+    HintAsker hints(
+        system, [&](const Board&, const Hint&) { ++answers; },
+        std::numeric_limits<std::size_t>::max());
+    Game game;
+    Progress progress;
+    progress.CurrentLevel = 1;
+    BuildLevel(game, progress);
+    for (int question = 0; question < 2; ++question) {
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(hints.Ask(game.position.Board, game.size)) << "question " << question;
+        system.Pump();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Occurrences(said, kHintFailed), 1) << said;
+        EXPECT_EQ(Occurrences(said, "brindlemoss:"), 1) << said;
+    }
+    EXPECT_EQ(answers, 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "framework_fixture.h"
@@ -118,6 +119,38 @@ TEST(WorkerThread, AFailingJobArrivesAsItsFailure) {
     } sink;
     worker.DeliverArrivals(sink);
     EXPECT_EQ(sink.count, 1);
+}
+
+// A thread that cannot start: Start says so and keeps nothing of the job, and the next Start
+// starts the thread and runs its own job alone.
+TEST(WorkerThread, AThreadThatCannotStartKeepsNoJobAndTheNextStartTriesAgain) {
+    int starts = 0;
+    std::mutex mutex;
+    std::condition_variable woken;
+    int wakes = 0;
+    WorkerThread worker(
+        [&] {
+            const std::lock_guard lock(mutex);
+            ++wakes;
+            woken.notify_all();
+        },
+        [&](std::function<void()> work) {
+            if (++starts == 1)
+                throw std::system_error(
+                    std::make_error_code(std::errc::resource_unavailable_try_again), "no thread");
+            return StartThread(std::move(work));
+        });
+    Strings log;
+    EXPECT_THROW(worker.Start(LoggedJob(log, "first")), std::system_error);
+    worker.Start(LoggedJob(log, "second"));
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(woken.wait_for(lock, std::chrono::seconds(30), [&] { return wakes == 1; }));
+    }
+    Collected sink;
+    worker.DeliverArrivals(sink);
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(log, (Strings{"second runs", "second arrives"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/headless/headless_backend.h"
 
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/wave.h"
 #include "platform/window.h"
@@ -166,6 +167,11 @@ void HeadlessBackend::WaitEvents(int timeoutMs, EventSink& sink) {
 }
 
 void HeadlessBackend::RunInBackground(BackgroundJob job) {
+    if (failingJobStarts > 0) {
+        --failingJobStarts;
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                "no thread for the job");
+    }
     jobs_.push_back({queued_, std::move(job)});
 }
 

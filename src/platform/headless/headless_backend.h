@@ -39,6 +39,10 @@ class HeadlessBackend final : public Backend {
     // Input queued and not yet delivered, or a background job not yet run.
     bool HasPendingInput() const { return !queue_.empty() || !jobs_.empty(); }
 
+    // The next this many background jobs fail to start: RunInBackground throws, as the worker
+    // does when no thread can be started.
+    int failingJobStarts = 0;
+
     // Pointer-button polling: from virtual millisecond `atMs` on, the held buttons are `buttons`.
     void ScheduleHeldButtons(std::int64_t atMs, int buttons);
 
