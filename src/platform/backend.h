@@ -88,8 +88,10 @@ class Backend {
     // An element holds the pointer capture (or no longer does): deliver pointer events from
     // outside the windows too.
     virtual void CaptureChanged(bool held) = 0;
-    // The desktop's rectangle.
-    virtual Rect Desktop() const = 0;
+    // The rectangle of every display on the desktop, the primary one first.
+    virtual std::vector<Rect> Displays() const = 0;
+    // Where the pointer stands on the desktop.
+    virtual Point PointerAt() = 0;
     // The interactive move: the window follows the pointer until the buttons are released.
     virtual void DragWindow(Window& window) = 0;
     // A backend that answers questions itself (a test's script) returns the answer, true for

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <vector>
 
 namespace bm {
 
@@ -55,6 +56,24 @@ inline Point KeepTitleStripReachable(Point wanted, int width, const Rect& screen
     const int maxY = screen.Bottom() - kTitleStripHeight;
     return {std::clamp(wanted.x, std::min(minX, maxX), maxX),
             std::clamp(wanted.y, screen.top, std::max(screen.top, maxY))};
+}
+
+// The same over several displays side by side: the strip stays reachable on one of them, the one
+// that asks the least change of `wanted` (none, where it is reachable already). No displays at
+// all leave `wanted` as it is.
+inline Point KeepTitleStripReachable(Point wanted, int width, const std::vector<Rect>& displays) {
+    Point best = wanted;
+    long long bestDistance = -1;
+    for (const Rect& display : displays) {
+        const Point kept = KeepTitleStripReachable(wanted, width, display);
+        const long long dx = kept.x - wanted.x;
+        const long long dy = kept.y - wanted.y;
+        if (bestDistance < 0 || dx * dx + dy * dy < bestDistance) {
+            best = kept;
+            bestDistance = dx * dx + dy * dy;
+        }
+    }
+    return best;
 }
 
 }  // namespace bm

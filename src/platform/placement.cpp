@@ -35,15 +35,14 @@ void PlaceForm(Window& window, int width, int height, bool addFrame, int left, i
         width += frame;
         height += frame;
     }
-    const Rect desktop = window.System().Desktop();
-    int x = (desktop.Right() - desktop.left) / 2 - width / 2;
-    int y = (desktop.Bottom() - desktop.top) / 2 - height / 2;
-    if (left != -1) x = left;
-    if (top != -1) y = top;
-    // A window larger than the desktop keeps its title strip and menu on it.
-    x = std::max(x, desktop.left);
-    y = std::max(y, desktop.top);
-    window.Move(x, y, width, height);
+    WindowSystem& system = window.System();
+    // Centred on the display the player is looking at: the one that holds the pointer.
+    const Rect screen = system.Desktop();
+    const int x = left != -1 ? left : screen.left + screen.width / 2 - width / 2;
+    const int y = top != -1 ? top : screen.top + screen.height / 2 - height / 2;
+    // A window larger than its display keeps its title strip and menu on it.
+    const Rect on = system.DisplayAt({x, y});
+    window.Move(std::max(x, on.left), std::max(y, on.top), width, height);
 }
 
 void DragWindow(Window& window) {

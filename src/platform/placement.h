@@ -12,10 +12,10 @@ class Window;
 // division; 15 twips per pixel at 96 dots per inch). A control without a font is left alone.
 void PlaceControl(Element& control, int left, int top, int width, int height, int fontPixels);
 
-// Sizes the window and centres it on the desktop; left or top other than -1 places it on that
-// axis instead. The top-left never lies above or left of the desktop, so a window larger than
-// the desktop keeps its title strip reachable. A borderless window's frame is 0 pixels, so
-// addFrame changes nothing here.
+// Sizes the window and centres it on the display that holds the pointer; left or top other than
+// -1 places it on that axis instead. The top-left never lies above or left of the display it is
+// on (or the nearest one), so a window larger than its display keeps its title strip reachable. A
+// borderless window's frame is 0 pixels, so addFrame changes nothing here.
 void PlaceForm(Window& window, int width, int height, bool addFrame, int left, int top);
 
 // The window follows the pointer until the buttons are released, keeping enough of its title

@@ -149,7 +149,10 @@ void QuestionBox::LayOut(const Question& question) {
 
 void QuestionBox::PlaceOver(const Window* owner) {
     SetOwner(owner);
-    const Rect desktop = System().Desktop();
+    // On the owner's display, or the pointer's without an owner.
+    const Rect desktop = owner ? System().DisplayAt({owner->Left() + owner->Width() / 2,
+                                                     owner->Top() + owner->Height() / 2})
+                               : System().Desktop();
     const Rect around = owner ? owner->Bounds() : desktop;
     const int left = std::clamp(around.left + (around.width - Width()) / 2, desktop.left,
                                 std::max(desktop.left, desktop.Right() - Width()));

@@ -153,6 +153,21 @@ void WindowSystem::RaiseWindow(Window& window) {
     backend_.RaiseWindow(window);
 }
 
+Rect WindowSystem::DisplayAt(Point at) const {
+    const std::vector<Rect> displays = backend_.Displays();
+    Rect nearest;
+    long long nearestDistance = -1;
+    for (const Rect& display : displays) {
+        const long long dx = at.x - std::clamp(at.x, display.left, display.Right() - 1);
+        const long long dy = at.y - std::clamp(at.y, display.top, display.Bottom() - 1);
+        if (nearestDistance < 0 || dx * dx + dy * dy < nearestDistance) {
+            nearest = display;
+            nearestDistance = dx * dx + dy * dy;
+        }
+    }
+    return nearest;
+}
+
 bool WindowSystem::AskYesNo(Window* owner, const Question& question) {
     // The question is modal: the buttons held before it no longer belong to anyone.
     ReleaseCapture();

@@ -72,7 +72,11 @@ class WindowSystem final : public EventSink {
     HighResClock& Clock() { return backend_.Clock(); }
     LocalDateTime LocalTime() { return backend_.LocalTime(); }
     const FontEngine& Fonts() { return backend_.Fonts(); }
-    Rect Desktop() const { return backend_.Desktop(); }
+    // The display that holds the pointer, where a new window opens.
+    Rect Desktop() { return DisplayAt(backend_.PointerAt()); }
+    std::vector<Rect> Displays() const { return backend_.Displays(); }
+    // The display that holds `at`, or the one nearest to it.
+    Rect DisplayAt(Point at) const;
     // Asks the player in the framework's modal box (question_box.h), centred on `owner`, unless
     // the backend has a scripted answer; true for Yes. The owner is in front again afterwards. A
     // close request meanwhile answers No, and is carried out once the asker has gone on.

@@ -51,6 +51,71 @@ TEST(KeepTitleStripReachable, KeepsSixtyFourPixelsOfTheStripOnTheScreen) {
             << c.wanted.x << "," << c.wanted.y;
 }
 
+// Two displays side by side, the second larger and to the right of the first.
+const std::vector<Rect> kTwoDisplays = {{0, 0, 1024, 768}, {1024, 0, 1280, 1024}};
+
+TEST(PlaceForm, CentresANewWindowOnTheDisplayThatHoldsThePointer) {
+    const struct {
+        Point pointer;
+        int left, top;
+        Point expected;
+    } cases[] = {
+        {{500, 300}, -1, -1, {112, 84}},
+        {{2000, 900}, -1, -1, {1264, 212}},
+        // Beyond every display: the nearest one.
+        {{5000, 100}, -1, -1, {1264, 212}},
+        // Placed outright on the second display, it stays there.
+        {{500, 300}, 1500, 900, {1500, 900}},
+        // Left of both: kept on the nearest.
+        {{2000, 900}, -300, 10, {0, 10}},
+    };
+    for (const auto& c : cases) {
+        BoxFontEngine fonts;
+        HeadlessBackend backend{fonts};
+        backend.SetDisplays(kTwoDisplays);
+        backend.PlacePointer(c.pointer);
+        WindowSystem system{backend};
+        Window window{system};
+        PlaceForm(window, 800, 600, false, c.left, c.top);
+        EXPECT_EQ(window.Bounds(), (Rect{c.expected.x, c.expected.y, 800, 600}))
+            << "pointer " << c.pointer.x << "," << c.pointer.y << " left " << c.left;
+    }
+}
+
+TEST(KeepTitleStripReachable, KeepsTheStripOnOneOfSeveralDisplays) {
+    const struct {
+        Point wanted, expected;
+    } cases[] = {
+        {{1500, 500}, {1500, 500}},  // wholly on the second display
+        {{500, 950}, {500, 950}},    // below the first, its strip on the second
+        {{-2000, 84}, {-736, 84}},   // flung off to the left of the first
+        {{5000, 84}, {2240, 84}},    // and off to the right of the second
+        {{1500, 5000}, {1500, 1000}},
+        {{112, 900}, {112, 744}},  // below the first, nearer to its bottom than to the second
+        {{-5000, -5000}, {-736, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeepTitleStripReachable(c.wanted, 800, kTwoDisplays), c.expected)
+            << c.wanted.x << "," << c.wanted.y;
+}
+
+TEST(DragWindow, TakesTheWindowOntoTheSecondDisplay) {
+    BoxFontEngine fonts;
+    HeadlessBackend backend{fonts};
+    backend.SetDisplays(kTwoDisplays);
+    WindowSystem system{backend};
+    Window window{system, {112, 84, 800, 600}};
+    PictureBox strip{window, {0, 0, 800, 24}};
+    strip.Events().MouseDown.Connect([&](const MouseArgs&) { DragWindow(window); });
+    window.Show();
+    backend.PressButton(window, 50, 10);
+    backend.MovePointer(window, 700, 10);
+    backend.MovePointer(window, 1600, 310);
+    backend.ReleaseButton(window, 1600, 310);
+    system.Pump();
+    EXPECT_EQ(window.Bounds(), (Rect{1662, 384, 800, 600}));
+}
+
 using Placement = FrameworkFixture;
 
 TEST_F(Placement, PlaceControlChangesOnlyTheValuesGiven) {

@@ -9,7 +9,7 @@
 namespace bm {
 
 HeadlessBackend::HeadlessBackend(const FontEngine& fonts, Rect desktop)
-    : fonts_(fonts), desktop_(desktop) {}
+    : fonts_(fonts), displays_{desktop} {}
 
 std::int64_t HeadlessBackend::NowMs() {
     return clock_.Now() / (clock_.Frequency() / 1000);
@@ -128,7 +128,7 @@ void HeadlessBackend::DragWindow(Window& window) {
         const InputEvent& e = queue_.front();
         if (e.kind != InputEvent::Kind::PointerMove && e.kind != InputEvent::Kind::PointerUp) break;
         const Point target = KeepTitleStripReachable(
-            {origin.x + e.x - grip.x, origin.y + e.y - grip.y}, window.Width(), desktop_);
+            {origin.x + e.x - grip.x, origin.y + e.y - grip.y}, window.Width(), displays_);
         window.Move(target.x, target.y, window.Width(), window.Height());
         if (e.kind == InputEvent::Kind::PointerUp) break;
         TakeNext();

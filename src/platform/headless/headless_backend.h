@@ -43,6 +43,11 @@ class HeadlessBackend final : public Backend {
     // does when no thread can be started.
     int failingJobStarts = 0;
 
+    // The desktop of several displays, the primary first (one, `desktop`, unless set).
+    void SetDisplays(std::vector<Rect> displays) { displays_ = std::move(displays); }
+    // The pointer stands at this desktop pixel, as after a move over no window of ours.
+    void PlacePointer(Point desktop) { pointer_ = desktop; }
+
     // Pointer-button polling: from virtual millisecond `atMs` on, the held buttons are `buttons`.
     void ScheduleHeldButtons(std::int64_t atMs, int buttons);
 
@@ -88,7 +93,8 @@ class HeadlessBackend final : public Backend {
     }
     void SetPointer(Window& window, PointerShape shape, const PointerImage* image) override;
     void CaptureChanged(bool held) override { captureHeld_ = held; }
-    Rect Desktop() const override { return desktop_; }
+    std::vector<Rect> Displays() const override { return displays_; }
+    Point PointerAt() override { return pointer_; }
     // Follows the queued pointer moves up to a release, moving the window with the pointer.
     void DragWindow(Window& window) override;
     std::optional<bool> ScriptedAnswer(const Question& question) override;
@@ -109,7 +115,7 @@ class HeadlessBackend final : public Backend {
     InputEvent TakeNext();
 
     const FontEngine& fonts_;
-    Rect desktop_;
+    std::vector<Rect> displays_;
     VirtualClock clock_{1'000'000, 1};
     std::deque<InputEvent> queue_;
     // Inputs queued and taken so far; a job waits until `taken_` reaches the count of its start.

@@ -489,10 +489,23 @@ void SdlBackend::CaptureChanged(bool held) {
     SDL_CaptureMouse(held ? SDL_TRUE : SDL_FALSE);
 }
 
-Rect SdlBackend::Desktop() const {
-    SDL_Rect bounds{0, 0, 0, 0};
-    SDL_GetDisplayBounds(0, &bounds);
-    return {ToGame(bounds.x), ToGame(bounds.y), bounds.w / scale_, bounds.h / scale_};
+std::vector<Rect> SdlBackend::Displays() const {
+    std::vector<Rect> displays;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect bounds{0, 0, 0, 0};
+        if (SDL_GetDisplayBounds(i, &bounds) == 0)
+            displays.push_back(
+                {ToGame(bounds.x), ToGame(bounds.y), bounds.w / scale_, bounds.h / scale_});
+    }
+    return displays;
+}
+
+Point SdlBackend::PointerAt() {
+    Point at;
+    int buttons = 0;
+    QueryPointer(at, buttons);
+    return at;
 }
 
 void SdlBackend::QueryPointer(Point& at, int& buttons) {
@@ -513,9 +526,10 @@ void SdlBackend::DragWindow(Window& window) {
     QueryPointer(start, buttons);
     if (pressAt_) start = *pressAt_;
     const Point origin{window.Left(), window.Top()};
+    const std::vector<Rect> displays = Displays();
     const auto follow = [&](Point at) {
         const Point target = KeepTitleStripReachable(
-            {origin.x + at.x - start.x, origin.y + at.y - start.y}, window.Width(), Desktop());
+            {origin.x + at.x - start.x, origin.y + at.y - start.y}, window.Width(), displays);
         if (target.x != window.Left() || target.y != window.Top())
             window.Move(target.x, target.y, window.Width(), window.Height());
     };

@@ -71,7 +71,8 @@ class SdlBackend final : public Backend {
     void Present(Window& window, const Rect& area) override;
     void SetPointer(Window& window, PointerShape shape, const PointerImage* image) override;
     void CaptureChanged(bool held) override;
-    Rect Desktop() const override;
+    std::vector<Rect> Displays() const override;
+    Point PointerAt() override;
     void DragWindow(Window& window) override;
     void WaitEvents(int timeoutMs, EventSink& sink) override;
     void RunInBackground(BackgroundJob job) override { worker_->Start(std::move(job)); }
