@@ -55,7 +55,8 @@ std::shared_ptr<const std::vector<std::uint8_t>> WaveResource(std::string_view n
 }  // namespace
 
 frmMain::frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress,
-                 SettingsKeeper& settings, PictureStores& pictures, Language language)
+                 SettingsKeeper& settings, PictureStores& pictures, Language language,
+                 PlayStateKeeper* playState)
     : Window(system, {0, 0, 800, 600}, kBlack),
       PicMain(*this, {16, 48, 768, 528}, kBlack),
       PicScore(*this, {0, 24, 800, 48}, kBlack),
@@ -75,6 +76,7 @@ frmMain::frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress,
       progress_(progress),
       settings_(settings),
       pictures_(pictures),
+      playState_(playState),
       language_(language),
       wait_(system.Clock()),
       chuo_(WaveResource("chuo.wav")),
@@ -99,7 +101,7 @@ frmMain::frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress,
 
 frmMain::~frmMain() = default;
 
-void frmMain::Load() {
+void frmMain::Load(bool resume) {
     PlaceForm(*this, 800, 600, false, -1, -1);
     PlaceControl(PicMain, 16, 48, 768, 528, -1);
     PlaceControl(PicScore, 0, 24, 800, 48, -1);
@@ -109,7 +111,37 @@ void frmMain::Load() {
     PicMain.SetMousePointer(PointerShape::Custom);
     Player().CurrentLevel = 1;
     ConfigureMenuButtons();
-    UcBtnClose_Click(kRestart);
+    if (!resume || !ResumeSavedPlay()) UcBtnClose_Click(kRestart);
+}
+
+bool frmMain::ResumeSavedPlay() {
+    if (!playState_) return false;
+    std::string why;
+    const std::optional<PlayState> state = playState_->Load(why);
+    if (state && ResumePlay(game_, Player(), *this, *state, why)) {
+        play_.HoverCell = state->current;
+        if (state->lit && !game_.screen.BoardLocked) ShowCurrentCell(*state->current);
+        return true;
+    }
+    if (!why.empty()) {
+        std::fprintf(stderr,
+                     "brindlemoss: the play state %s cannot be used (%s): level 1 instead\n",
+                     playState_->File().c_str(), why.c_str());
+    }
+    return false;
+}
+
+PlayState frmMain::CurrentPlayState() const {
+    return PlayStateOf(game_, progress_.Progress(), play_.HoverCell, play_.lit);
+}
+
+void frmMain::KeepPlayState() {
+    if (!playState_) return;
+    const std::error_code error = playState_->Keep(CurrentPlayState());
+    if (!error || playStateFailed_) return;
+    playStateFailed_ = true;
+    std::fprintf(stderr, "brindlemoss: the play state could not be written to %s: %s\n",
+                 playState_->File().c_str(), error.message().c_str());
 }
 
 void frmMain::ConfigureMenuButtons() {
@@ -127,13 +159,16 @@ void frmMain::UcBtnClose_Click(int index) {
             return;
         case kPrevious:
             PreviousLevel(game_, Player(), *this);
+            KeepPlayState();
             Save();
             return;
         case kRestart:
             RestartLevel(game_, Player(), *this);
+            KeepPlayState();
             return;
         case kNext:
             NextLevel(game_, Player(), *this);
+            KeepPlayState();
             Save();
             return;
         case kExit:
@@ -176,6 +211,7 @@ void frmMain::Exit() {
     // Input queued behind the exit is the player's too: it is handled before the records are
     // written.
     System().Pump();
+    KeepPlayState();
     SaveBeforeExit();
     // The program ends with its last window.
     if (score_) score_->Close();
@@ -266,6 +302,7 @@ void frmMain::UpdateMap() {
 
 void frmMain::ShowChosenLevel() {
     MakeMap(game_, Player(), *this);
+    KeepPlayState();
     Save();
 }
 
@@ -331,8 +368,13 @@ void frmMain::MoveCurrentCell(Arrow arrow) {
 }
 
 void frmMain::TakeBack(bool (*step)(Game&, Progress&, GameView&)) {
-    PresentHold hold(*this);
-    if (step(game_, Player(), *this)) ReshowCurrentCell();
+    {
+        PresentHold hold(*this);
+        if (!step(game_, Player(), *this)) return;
+        ReshowCurrentCell();
+    }
+    // The new picture is on the screen before the file is written.
+    KeepPlayState();
 }
 
 void frmMain::ReshowCurrentCell() {
@@ -345,7 +387,10 @@ void frmMain::PicMain_MouseDown(int x, int y) {
 }
 
 void frmMain::PressCell(Cell cell) {
-    if (!Press(game_, Player(), *this, cell).cleared) return;
+    const PressOutcome outcome = Press(game_, Player(), *this, cell);
+    // Written once the move has been shown, so the answer to the press never waits for it.
+    if (outcome.broken > 0) KeepPlayState();
+    if (!outcome.cleared) return;
     // A close asked for during the ending leaves once the ending has unlocked the extra levels.
     if (closeRequested_) return UcBtnClose_Click(kExit);
     Save();
@@ -368,6 +413,7 @@ void frmMain::ShowScore() {
 void frmMain::ShowBoard(const Judgement& judgement) {
     PicMain.SetBackColor(kBlack);
     PicMain.Cls();
+    play_.lit = false;
     DrawBoard(PicMain.Image(), game_.position.Board, game_.size, game_.screen, Sheet());
     if (judgement.Lost()) {
         MarkDoomedCells(PicMain.Image(), game_.position.Board, game_.screen, pictures_,
@@ -379,6 +425,7 @@ void frmMain::ShowBoard(const Judgement& judgement) {
 
 void frmMain::ShowPressed(Cell cell) {
     DrawCellLook(cell, kPressedRow);
+    if (cell == play_.HoverCell) play_.lit = false;
     PicMain.Refresh();
 }
 
@@ -438,6 +485,7 @@ bool frmMain::ShowCurrentCell(Cell cell) {
     play_.HoverCell = cell;
     const bool block = game_.position.Board.At(cell.row, cell.column) >= 1;
     if (block) DrawCellLook(cell, kHoverRow);
+    play_.lit = block;
     PicMain.Refresh();
     return block;
 }
@@ -490,7 +538,8 @@ void frmMain::HintFlash_Timer() {
     if (!HintStands() || CurrentCell() != play_.hintCell) play_.flashLooksLeft = 0;
     if (play_.flashLooksLeft == 0) return hintFlash_.SetEnabled(false);
     --play_.flashLooksLeft;
-    DrawCellLook(play_.hintCell, play_.flashLooksLeft % 2 == 0 ? kHoverRow : kNormalRow);
+    play_.lit = play_.flashLooksLeft % 2 == 0;
+    DrawCellLook(play_.hintCell, play_.lit ? kHoverRow : kNormalRow);
     PicMain.Refresh();
 }
 

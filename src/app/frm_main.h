@@ -14,6 +14,7 @@
 #include "game/current_cell.h"
 #include "game/game_state.h"
 #include "game/game_view.h"
+#include "game/play_state.h"
 #include "graphics/picture_stores.h"
 #include "platform/control_array.h"
 #include "platform/picture_box.h"
@@ -41,13 +42,19 @@ class frmMain : public Window, private GameView {
     // The menu actions, by button index.
     enum Action : int { kRecords = 0, kPrevious = 1, kRestart = 2, kNext = 3, kExit = 4 };
 
-    // Every text of the window and of the screens it opens speaks `language`.
+    // Every text of the window and of the screens it opens speaks `language`. With a play state
+    // keeper the window writes what is on the board at every change of position or level and at
+    // the exit.
     frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress, SettingsKeeper& settings,
-            PictureStores& pictures, Language language);
+            PictureStores& pictures, Language language, PlayStateKeeper* playState = nullptr);
     ~frmMain() override;
 
-    // The load event: lays the window out, configures the buttons and builds level 1.
-    void Load();
+    // The load event: lays the window out, configures the buttons and builds level 1, or, when
+    // `resume` is set, comes back to the play state when there is one it can use.
+    void Load(bool resume = false);
+
+    // What is on the board, as the play state keeps it.
+    PlayState CurrentPlayState() const;
 
     // Click of UcBtnClose(i); also performed directly (Escape performs kExit). A change of level
     // saves the records, as a cleared level does: at most the level in play is lost on a crash.
@@ -94,6 +101,12 @@ class frmMain : public Window, private GameView {
     void OpenHelp();
     // L: opens the map of progress, or brings the open one to the front.
     void OpenMap();
+    // The play state's level and position on the board, its current cell lit; false when there
+    // is none or it cannot be used (said on stderr).
+    bool ResumeSavedPlay();
+    // Writes the play state, after a change of position or level; a failure is said on stderr
+    // once.
+    void KeepPlayState();
     // The level the records screen chose (CurrentLevel) built and shown, then saved as any
     // change of level is.
     void ShowChosenLevel();
@@ -163,6 +176,8 @@ class frmMain : public Window, private GameView {
     ProgressKeeper& progress_;
     SettingsKeeper& settings_;
     PictureStores& pictures_;
+    PlayStateKeeper* playState_;
+    bool playStateFailed_ = false;
     Language language_;
     PacedWait wait_;
     std::shared_ptr<const std::vector<std::uint8_t>> chuo_;
@@ -186,11 +201,13 @@ class frmMain : public Window, private GameView {
     // stand (it shows the hover look when it holds a block) and the hint on show.
     struct PlayOnScreen {
         std::optional<Cell> HoverCell;
+        // The current cell shows its hover look: the pointer or the keys made it current, and
+        // the board has not been drawn whole since.
+        bool lit = false;
         // What the flash or the notice on show is about; a move or another level ends it.
         Board hintBoard;
         Cell hintCell;
-        // The looks of the flash still to come; the hint's block is lit (its hover look) when
-        // an even number is left.
+        // The looks of the flash still to come, the normal and the hover look in turn.
         int flashLooksLeft = 0;
     };
     PlayOnScreen play_;

@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
     const auto place = bm::LocateKeptFile(bm::KeptFile::Records, facts);
     // Found wherever the records are: it has the same rule, under another XDG folder.
     const auto settingsPlace = bm::LocateKeptFile(bm::KeptFile::Settings, facts);
-    if (!place || !settingsPlace) {
+    const auto playState = bm::LocateKeptFile(bm::KeptFile::PlayState, facts);
+    if (!place || !settingsPlace || !playState) {
         return Fail(
             "no home folder to keep the records in (HOME is not set and the password database "
             "names none)");
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
         // Only a game that can show itself makes its folder.
         bm::MakeKeptFolder(*place);
         bm::MakeKeptFolder(*settingsPlace);
+        bm::MakeKeptFolder(*playState);
         // Until the game runs, nothing is there to save: a close signal ends the start at once.
         std::optional<bm::CloseSignalsEndStart> starting(std::in_place);
         // One game per records file: a second start brings the running one to the front.
@@ -112,7 +114,8 @@ int main(int argc, char** argv) {
         bm::RgbaPicture icon = bm::LoadAssetRgba("brindlemoss-64.png");
         backend.SetIcon(icon.width, icon.height, std::move(icon.rgba));
         bm::WindowSystem system(backend);
-        bm::Program program(system, place->file, language, settings);
+        bm::Program program(system, place->file, language, settings,
+                            {.playStateFile = playState->file});
         program.KeepLock(*guard);
         program.Start();
         starting.reset();

@@ -24,11 +24,12 @@ Language ChosenLanguage(const Settings& settings, Language desktop) {
 }
 
 Program::Program(WindowSystem& system, std::filesystem::path recordsFile, Language language,
-                 SettingsKeeper& settings)
+                 SettingsKeeper& settings, StartOptions options)
     : system_(system),
       language_(language),
       settings_(settings),
       progress_(std::move(recordsFile), files_) {
+    if (options.playStateFile) playState_.emplace(*options.playStateFile, files_);
     // The records stamp the local time the window system reports (a pinned one in tests).
     game_.services.LocalNow = [&system] { return system.LocalTime(); };
 }
@@ -46,11 +47,11 @@ void Program::Start() {
     auto fade = std::async(std::launch::async,
                            [this] { pictures_->Stores().myMakeFade(game_.position.BlockSet); });
     main_ = std::make_unique<frmMain>(system_, game_, progress_, settings_, pictures_->Stores(),
-                                      language_);
+                                      language_, playState_ ? &*playState_ : nullptr);
     fade.get();
     // A close request from the desktop leaves like the exit button, so the records are saved.
     system_.QuitRequested.Connect([this] { main_->CloseRequest(); });
-    main_->Load();
+    main_->Load(settings_.Current().start == StartChoice::Resume);
     main_->Show();
     // Loaded and never shown: its load lists the display modes, which the first frame can do
     // without (a connection of its own to the X server and its mode queries).

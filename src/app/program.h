@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "game/game_state.h"
+#include "game/play_state.h"
 #include "graphics/frm_pic.h"
 #include "platform/instance_guard.h"
 #include "platform/posix_file_ops.h"
@@ -22,6 +24,12 @@ std::string_view MenuButtonSheet(Language language);
 // The language the player's settings choose; Automatic takes the desktop's.
 Language ChosenLanguage(const Settings& settings, Language desktop);
 
+// How a start begins, beside the player's settings.
+struct StartOptions {
+    // Where the play state lives; none: the game neither resumes nor keeps one.
+    std::optional<std::filesystem::path> playStateFile;
+};
+
 // The program's start-up and what lasts the whole run: the player's progress with its records
 // file, the game on the board, the hidden picture window and the main window.
 class Program {
@@ -29,12 +37,13 @@ class Program {
     // Every window speaks `language`; `settings` (loaded, and outliving the program) are the
     // player's, which the settings window changes.
     Program(WindowSystem& system, std::filesystem::path recordsFile, Language language,
-            SettingsKeeper& settings);
+            SettingsKeeper& settings, StartOptions options = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Reads the records, builds the break strips and shows the main window on level 1. Throws
+    // Reads the records, builds the break strips and shows the main window on the level and
+    // position of the play state, or on level 1 when there is none it can use. Throws
     // RecordsUnreadable when the records file exists but cannot be read: the game does not start
     // on records it cannot see, so it never replaces them.
     void Start();
@@ -56,6 +65,7 @@ class Program {
     SettingsKeeper& settings_;
     PosixFileOps files_;
     ProgressKeeper progress_;
+    std::optional<PlayStateKeeper> playState_;
     Game game_;
     std::unique_ptr<frmPic> pictures_;
     std::unique_ptr<frmMain> main_;

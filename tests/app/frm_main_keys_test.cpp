@@ -19,11 +19,6 @@
 namespace bm::testing_game {
 namespace {
 
-std::string FileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Level 1, columns 0 to 4 of rows 6 to 10:  .13..  .2421  .5553  13244  43324
 class Keys : public HeadlessGame {
   protected:

@@ -1,6 +1,8 @@
 #include "headless_game.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "game/board_drawing.h"
@@ -39,6 +41,11 @@ Surface Crop(const Surface& source, int x, int y, int w, int h) {
     return part;
 }
 
+std::string FileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 Point BoardPixel(const BoardScreen& screen, Cell cell) {
     return {screen.CellX(cell.column) + kCellWidth / 2,
             BoardScreen::CellY(cell.row) + kCellHeight / 2};
@@ -56,12 +63,12 @@ HeadlessGame::~HeadlessGame() {
     backend.onIdle = nullptr;
 }
 
-void HeadlessGame::StartGame(Language language) {
+void HeadlessGame::StartGame(Language language, StartOptions options) {
     program_.reset();
     settings_.emplace(settingsFile_, files_);
     settings_->Load();
     program_.emplace(system, recordsFile_, ChosenLanguage(settings_->Current(), language),
-                     *settings_);
+                     *settings_, std::move(options));
     program_->Start();
 }
 

@@ -33,6 +33,9 @@ namespace bm::testing_game {
 // A copy of the w x h area at (x, y).
 Surface Crop(const Surface& source, int x, int y, int w, int h);
 
+// The bytes of a file, empty when there is none.
+std::string FileBytes(const std::filesystem::path& file);
+
 // Where a cell of the board lies in the main window: the board surface starts at (16, 48).
 inline constexpr int kBoardX = 16;
 inline constexpr int kBoardY = 48;
@@ -61,8 +64,9 @@ class HeadlessGame : public ::testing::Test {
     // The hooks may point into a test's locals, which are gone when the program closes.
     ~HeadlessGame() override;
     // Starts the program with the records and settings files as they stand; tests may write them
-    // first. `language` is the desktop's.
-    void StartGame(Language language = Language::Japanese);
+    // first. `language` is the desktop's. Once the game has closed, a new start runs a new
+    // program on the same files.
+    void StartGame(Language language = Language::Japanese, StartOptions options = {});
 
     frmMain& Main() { return program_->MainWindow(); }
     Game& State() { return program_->State(); }
@@ -72,6 +76,8 @@ class HeadlessGame : public ::testing::Test {
     const std::filesystem::path& RecordsFile() const { return recordsFile_; }
     const std::filesystem::path& SettingsFile() const { return settingsFile_; }
     SettingsKeeper& PlayerSettings() { return *settings_; }
+    // A place for a play state beside the records, for the tests that start with one.
+    std::filesystem::path PlayStateFile() const { return scratch_.Path() / "resume.ini"; }
 
     // Input at a window pixel, delivered at once: a move, then a press and release there.
     void MoveTo(int x, int y);

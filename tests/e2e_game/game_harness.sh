@@ -43,8 +43,14 @@ visible_window() {  # name-pattern
   echo "$id"
 }
 
-# Starts the game with a fresh log and waits for its main window ($window).
+# Starts the game with a fresh log and waits for its main window ($window). It starts as a first
+# start does, on level 1: the play state the last run kept beside the records is removed first.
 start_game() {
+  rm -f "$work/run/resume.ini"
+  resume_game
+}
+# The same, coming back to the play state of the last run.
+resume_game() {
   : >"$log"
   "$work/run/brindlemoss" >"$log" 2>&1 &
   pid=$!

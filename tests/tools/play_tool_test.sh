@@ -63,7 +63,19 @@ else
   fail "H changed $box of the picture, not one block"
 fi
 
-# Bad arguments: one line on stderr, status 2.
+# The play state: a run writes where it stands, and a run that starts from it shows the same
+# picture without a step and counts nothing; the file it read stays as it was.
+"$tool" play "$work/played.png" --records-out "$work/played.ini" --play-out "$work/state.ini" \
+  256,552 key:Right || fail "play with --play-out failed"
+grep -qx 'presses=1,10' "$work/state.ini" || fail "the play state: $(cat "$work/state.ini")"
+cp "$work/state.ini" "$work/state_read.ini"
+"$tool" play "$work/resumed.png" --records-in "$work/played.ini" --records-out "$work/resumed.ini" \
+  --play-in "$work/state.ini" --play-out "$work/state_again.ini" || fail "play with --play-in failed"
+cmp -s "$work/played.png" "$work/resumed.png" || fail "the resumed game looks otherwise"
+cmp -s "$work/played.ini" "$work/resumed.ini" || fail "the resume changed the records"
+cmp -s "$work/state.ini" "$work/state_read.ini" || fail "the play state it read was changed"
+cmp -s "$work/state.ini" "$work/state_again.ini" || fail "the resumed game keeps another state"
+
 # A double click on a block is two presses of it; a hold is a press; an answer waits for a question.
 "$tool" play "$work/dbl.png" dbl:256,552 answer:yes || fail "play with a double click failed"
 "$tool" play "$work/once.png" 256,552 || fail "play with one press failed"
@@ -75,10 +87,11 @@ cmp -s "$work/dbl.png" "$work/start.png" && fail "a double click changed nothing
 "$tool" play "$work/keys.png" key:F1 key:F5 key:PageDown key:PageUp key:H key:Shift+Down \
   key:Ctrl+Z key:Ctrl+Shift+Z key:Ctrl+Y key:Backspace key:Space || fail "play with keys failed"
 
+# Bad arguments: one line on stderr, status 2.
 for args in "" "$work/x.png nonsense" "$work/x.png key:NoSuchKey" "$work/x.png --records-in" \
   "$work/x.png hold:1,2" "$work/x.png hold:1,2,-5" "$work/x.png dbl:1" "$work/x.png answer:maybe" \
   "$work/x.png key:Ctrl+" "$work/x.png key:F13" "$work/x.png key:F0" "$work/x.png key:Ctrl+NoSuchKey" \
-  "$work/x.png key:Meta+Z"; do
+  "$work/x.png key:Meta+Z" "$work/x.png --play-in"; do
   # shellcheck disable=SC2086
   "$tool" play $args 2>"$work/err"
   status=$?

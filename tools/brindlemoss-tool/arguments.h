@@ -56,11 +56,13 @@ inline std::optional<Language> ParseLanguage(const std::string& word) {
 }
 
 // Reads "--records-in FILE" and "--records-out FILE" from args[i] on, "--lang ja|en" when the
-// command takes a `language` and "--settings-in FILE" when it takes `settingsIn`, and moves i
-// past them; returns the one-line complaint about a bad option.
+// command takes a `language`, "--settings-in FILE" when it takes `settingsIn` and "--play-in
+// FILE" and "--play-out FILE" when it takes a `playState`, and moves i past them; returns the
+// one-line complaint about a bad option.
 inline std::optional<std::string> ParseRecordsOptions(
     std::span<const std::string> args, std::size_t& i, RecordsOptions& options,
-    Language* language = nullptr, std::optional<std::string>* settingsIn = nullptr) {
+    Language* language = nullptr, std::optional<std::string>* settingsIn = nullptr,
+    RecordsOptions* playState = nullptr) {
     for (; i < args.size() && args[i].starts_with("--"); i += 2) {
         if (i + 1 >= args.size()) return args[i] + " needs a value";
         if (args[i] == "--records-in") {
@@ -69,6 +71,10 @@ inline std::optional<std::string> ParseRecordsOptions(
             options.out = args[i + 1];
         } else if (args[i] == "--settings-in" && settingsIn) {
             *settingsIn = args[i + 1];
+        } else if (args[i] == "--play-in" && playState) {
+            playState->in = args[i + 1];
+        } else if (args[i] == "--play-out" && playState) {
+            playState->out = args[i + 1];
         } else if (args[i] == "--lang" && language) {
             const std::optional<Language> chosen = ParseLanguage(args[i + 1]);
             if (!chosen) return "--lang takes ja or en, not " + args[i + 1];

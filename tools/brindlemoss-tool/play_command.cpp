@@ -11,9 +11,11 @@
 
 #include "app/frm_main.h"
 #include "app/program.h"
+#include "app/records_location.h"
 #include "arguments.h"
 #include "assets/png_codec.h"
 #include "command.h"
+#include "game/play_state.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/input.h"
 #include "platform/posix_file_ops.h"
@@ -55,6 +57,7 @@ struct PlayArguments {
     std::string out;
     RecordsOptions records;
     std::optional<std::string> settingsIn;
+    RecordsOptions playState;  // --play-in, --play-out
     Language language = Language::Japanese;
     std::vector<Step> steps;
 };
@@ -132,8 +135,8 @@ std::optional<std::string> ParseArguments(std::span<const std::string> args,
     if (args.empty()) return std::string("play needs OUT.png");
     parsed.out = args[0];
     std::size_t i = 1;
-    if (auto complaint =
-            ParseRecordsOptions(args, i, parsed.records, &parsed.language, &parsed.settingsIn))
+    if (auto complaint = ParseRecordsOptions(args, i, parsed.records, &parsed.language,
+                                             &parsed.settingsIn, &parsed.playState))
         return complaint;
     for (; i < args.size(); ++i) {
         const std::optional<Step> step = ParseStep(args[i]);
@@ -225,13 +228,19 @@ int RunPlay(std::span<const std::string> args) {
         std::fprintf(stderr, "brindlemoss-tool: %s is no settings file (%s); the defaults hold\n",
                      parsed.settingsIn->c_str(), refused->c_str());
     }
+    // The same for the play state: the game starts from a copy and keeps its own.
+    std::optional<std::filesystem::path> playState;
+    if (parsed.playState.in || parsed.playState.out)
+        playState = scratch.Path() / kPlayStateFileName;
+    if (parsed.playState.in) std::filesystem::copy_file(*parsed.playState.in, *playState);
 
     // The faces the game itself draws with, so the picture is what the player sees.
     TtfFontEngine fonts;
     HeadlessBackend backend(fonts);
     WindowSystem system(backend);
     // --lang is the desktop's language; the settings may choose another.
-    Program program(system, records, ChosenLanguage(settings.Current(), parsed.language), settings);
+    Program program(system, records, ChosenLanguage(settings.Current(), parsed.language), settings,
+                    {.playStateFile = playState});
     // The ending screen waits for the player: the tool closes it with a click once it stands.
     backend.onIdle = [&] {
         Window* ending = program.MainWindow().EndingScreen();
@@ -250,12 +259,18 @@ int RunPlay(std::span<const std::string> args) {
         std::fprintf(stderr, "brindlemoss-tool: cannot write %s\n", parsed.records.out->c_str());
         return 1;
     }
+    if (parsed.playState.out &&
+        WritePlayStateFile(*parsed.playState.out, program.MainWindow().CurrentPlayState(), files)) {
+        std::fprintf(stderr, "brindlemoss-tool: cannot write %s\n", parsed.playState.out->c_str());
+        return 1;
+    }
     return 0;
 }
 
 const CommandRegistration kPlay{
     "play",
     "play OUT.png [--lang ja|en] [--records-in FILE] [--records-out FILE] [--settings-in FILE] "
+    "[--play-in FILE] [--play-out FILE] "
     "STEP... (" +
         std::string(kStepForms) + ")",
     RunPlay};
