@@ -7,31 +7,8 @@
 # again. Goal: the map adds at most 2 MB.
 #   bench/measure_map_memory.sh [--runs N] [BUILD_FOLDER]
 set -euo pipefail
-repo=$(cd "$(dirname "$0")/.." && pwd)
 runs=3
-build=$repo/build
-while [[ $# -gt 0 ]]; do
-  case $1 in
-    --runs) runs=$2; shift 2 ;;
-    *) build=$1; shift ;;
-  esac
-done
-game=$build/src/app/brindlemoss
-[[ -x "$game" ]] || { echo "build $game first" >&2; exit 1; }
-
-work=$(mktemp -d)
-export SDL_AUDIODRIVER=dummy
-source "$repo/scripts/xvfb"
-start_xvfb
-pid=""
-cleanup() {
-  # Only what this script started: the game, then its X server.
-  if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
-  kill "$XVFB_PID" 2>/dev/null || true
-  wait "$XVFB_PID" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/game_session.sh"
 
 for level in $(seq 999); do
   printf '%d,1,1,1,100,2026/03/14(土) 10:00:00,2026/03/14(土) 10:00:00\r\n' "$level"
@@ -55,19 +32,19 @@ for run in $(seq "$runs"); do
   wait_for '^Brindlemoss$'
   sleep 0.5
   xdotool key s
-  wait_for '^SCORE DATA$'
+  wait_for '^Brindlemoss - Scores$'
   sleep 0.5
   xdotool key Escape
   sleep 0.5
   before=$(resident_kb)
   xdotool key l
-  wait_for '^Progress$'
+  wait_for '^Brindlemoss - Progress$'
   sleep 1
   open=$(resident_kb)
   xdotool key Escape
   sleep 0.3
   xdotool key l
-  wait_for '^Progress$'
+  wait_for '^Brindlemoss - Progress$'
   sleep 0.5
   again=$(resident_kb)
   printf '  run %d: %7d %7d %7d   the map adds %d kB\n' "$run" "$before" "$open" "$again" \

@@ -5,31 +5,8 @@
 # measurement itself costs: finding a window that is already shown.
 #   bench/measure_records_screen.sh [--runs N] [BUILD_FOLDER]
 set -euo pipefail
-repo=$(cd "$(dirname "$0")/.." && pwd)
 runs=6
-build=$repo/build
-while [[ $# -gt 0 ]]; do
-  case $1 in
-    --runs) runs=$2; shift 2 ;;
-    *) build=$1; shift ;;
-  esac
-done
-game=$build/src/app/brindlemoss
-[[ -x "$game" ]] || { echo "build $game first" >&2; exit 1; }
-
-work=$(mktemp -d)
-export SDL_AUDIODRIVER=dummy
-source "$repo/scripts/xvfb"
-start_xvfb
-pid=""
-cleanup() {
-  # Only what this script started: the game, then its X server.
-  if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
-  kill "$XVFB_PID" 2>/dev/null || true
-  wait "$XVFB_PID" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/game_session.sh"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }

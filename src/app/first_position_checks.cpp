@@ -1,5 +1,6 @@
 #include "app/first_position_checks.h"
 
+#include <exception>
 #include <utility>
 
 #include "game/game_state.h"
@@ -50,20 +51,35 @@ void FirstPositionChecks::AskNext(WindowSystem& system,
                                   const std::shared_ptr<std::optional<Solver>>& solver,
                                   const std::shared_ptr<Listener>& listener) {
     if (!listener->running || listener->next > kAllLevels) return;
-    listener->asking = true;
     const int level = listener->next;
-    system.RunInBackground([&system, solver, level, heard = std::weak_ptr(listener)]() -> Arrival {
-        if (!*solver) solver->emplace(kTableBytes);
-        const bool lost = LostFromFirstPosition(**solver, level);
-        return [&system, solver, heard, level, lost] {
+    BackgroundJob job = [&system, solver, level, heard = std::weak_ptr(listener)]() -> Arrival {
+        bool lost = false;
+        bool failed = false;
+        try {
+            if (!*solver) solver->emplace(kTableBytes);
+            lost = LostFromFirstPosition(**solver, level);
+        } catch (const std::exception&) {
+            // No memory for the search: the map shows what the records say, and no more.
+            solver->reset();
+            failed = true;
+        }
+        return [&system, solver, heard, level, lost, failed] {
             const std::shared_ptr<Listener> listener = heard.lock();
             if (!listener) return;
             listener->asking = false;
-            listener->next = level + 1;
+            // On a failure the levels left stay as the records show them.
+            listener->next = failed ? kAllLevels + 1 : level + 1;
             if (lost) listener->lost(level);
             AskNext(system, solver, listener);
         };
-    });
+    };
+    try {
+        system.RunInBackground(std::move(job));
+        listener->asking = true;
+    } catch (const std::exception&) {
+        // No worker thread: the map goes without the solver's answers.
+        listener->next = kAllLevels + 1;
+    }
 }
 
 }  // namespace bm

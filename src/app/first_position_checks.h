@@ -24,10 +24,11 @@ class FirstPositionChecks {
     FirstPositionChecks(const FirstPositionChecks&) = delete;
     FirstPositionChecks& operator=(const FirstPositionChecks&) = delete;
 
-    // Goes on with the next level not yet checked, until all are or Stop.
+    // Goes on with the next level not yet checked, until all are or Stop. Without a worker
+    // thread, or memory for the search, the checks end: the map shows the records alone.
     void Start();
     void Stop();
-    // Whether every level has had its search.
+    // Whether the checks are over: every level had its search, or they could not go on.
     bool Done() const;
 
   private:

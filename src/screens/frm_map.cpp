@@ -80,8 +80,10 @@ frmMap::frmMap(WindowSystem& system, const Progress& progress, const Surface& Pi
       over_(over),
       language_(language),
       PlayLevel_(std::move(PlayLevel)) {
-    SetCaption(std::u16string(Text(TextId::MapTitle, language)));
+    SetCaption(TextWith(TextId::WindowTitle, language, Text(TextId::MapTitle, language)));
     SetShowInTaskbar(false);
+    // A dialog of the main window: the desktop keeps it in front of it.
+    SetOwner(&over);
     SetKeyPreview(true);
     PlaceForm(*this, kWidth, kHeight, false, -1, -1);
     WriteTitle();

@@ -125,12 +125,17 @@ const StandingCase kStandings[] = {
     {999, u"999,1,0,0,5,,", Standing::Locked},
 };
 
-TEST_F(Map, EachCellShowsItsStandingFromTheRecordsFile) {
+// The records file of the cases: their lines, in order.
+std::vector<std::u16string> StandingLines() {
     std::vector<std::u16string> lines;
     for (const StandingCase& c : kStandings) {
         if (c.line) lines.emplace_back(c.line);
     }
-    WriteRecords(lines);
+    return lines;
+}
+
+TEST_F(Map, EachCellShowsItsStandingFromTheRecordsFile) {
+    WriteRecords(StandingLines());
     StartGame();
     OpenMap();
 
@@ -167,10 +172,7 @@ TEST_F(Map, TheLevelsTheSolverProvesLostShowAsOnesThatCannotBeCleared) {
 // --- The totals line, worked out here from the file itself
 
 TEST_F(Map, TheTotalsLineCountsTheFile) {
-    std::vector<std::u16string> lines;
-    for (const StandingCase& c : kStandings) {
-        if (c.line) lines.emplace_back(c.line);
-    }
+    const std::vector<std::u16string> lines = StandingLines();
     WriteRecords(lines);
     StartGame();
     OpenMap();
@@ -330,7 +332,8 @@ TEST_F(Map, LOpensItCentredOverTheMainWindowAndEscapeOrItsCloseButtonClosesIt) {
     StartGame();
     OpenMap();
     EXPECT_EQ(system.OpenWindows().back(), static_cast<Window*>(&MapWindow()));
-    EXPECT_EQ(MapWindow().Caption(), Text(TextId::MapTitle, Language::Japanese));
+    EXPECT_EQ(MapWindow().Caption(), u"Brindlemoss – 進み具合");
+    EXPECT_EQ(MapWindow().Owner(), &Main()) << "a dialog of the main window";
     EXPECT_EQ(MapWindow().Left() - Main().Left(), (Main().Width() - frmMap::kWidth) / 2);
     EXPECT_EQ(MapWindow().Top() - Main().Top(), (Main().Height() - frmMap::kHeight) / 2);
     PressMapKey(key::kEscape);

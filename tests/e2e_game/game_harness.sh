@@ -57,3 +57,21 @@ resume_game() {
   window=$(visible_window '^Brindlemoss$')
   sleep 0.3
 }
+
+# Escape closes the window of this name only; the next Escape leaves the game, which must end
+# well.
+escape_closes_then_quits() {  # name-pattern what
+  xdotool key Escape
+  for _ in $(seq 100); do
+    [[ -z $(xdotool search --onlyvisible --name "$1" 2>/dev/null) ]] && break
+    sleep 0.05
+  done
+  [[ -z $(xdotool search --onlyvisible --name "$1" 2>/dev/null) ]] || fail "Escape left $2 open"
+  kill -0 "$pid" 2>/dev/null || fail "Escape in $2 ended the game"
+  sleep 0.3
+  xdotool key Escape
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  [[ $status -eq 0 ]] || fail "the game exited with status $status"
+}

@@ -59,18 +59,5 @@ help_left=$((left + (800 - 560) / 2)) help_top=$((top + (600 - help_height) / 2)
 [[ $(differing "$help_left" "$help_top" 560 "$help_height" "$repo/tests/screens/golden/help_en.png" 0 0) == 0 ]] ||
   fail "the help window differs from tests/screens/golden/help_en.png"
 
-# Escape closes the help only; the next Escape leaves the game, which ends well.
-xdotool key Escape
-for _ in $(seq 100); do
-  [[ -z $(xdotool search --onlyvisible --name '^Brindlemoss - Help$' 2>/dev/null) ]] && break
-  sleep 0.05
-done
-[[ -z $(xdotool search --onlyvisible --name '^Brindlemoss - Help$' 2>/dev/null) ]] || fail "Escape left the help open"
-kill -0 "$pid" 2>/dev/null || fail "Escape in the help ended the game"
-sleep 0.3
-xdotool key Escape
-status=0
-wait "$pid" || status=$?
-pid=""
-[[ $status -eq 0 ]] || fail "the game exited with status $status"
+escape_closes_then_quits '^Brindlemoss - Help$' 'the help'
 echo "language e2e: all steps passed"

@@ -48,7 +48,7 @@ left=${BASH_REMATCH[1]} top=${BASH_REMATCH[2]}
 
 # L: the map, over the main window, as the headless game shows it.
 xdotool key l
-map=$(visible_window '^Progress$')
+map=$(visible_window '^Brindlemoss - Progress$')
 map_geometry=$(xdotool getwindowgeometry "$map")
 [[ "$map_geometry" =~ Position:\ ([0-9]+),([0-9]+).*Geometry:\ ([0-9]+)x([0-9]+) ]] ||
   fail "no map geometry: $map_geometry"
@@ -66,20 +66,7 @@ xdotool mousemove $((left + x)) $((top + y)) click 1
 becomes_as_headless "$left" "$top" key:L "$x,$y"
 for _ in $(seq 100); do [[ -s "$records" ]] && break; sleep 0.05; done
 [[ $(iconv -f CP932 -t UTF-8 "$records" | wc -l) -eq 500 ]] || fail "the change of level was not saved"
-[[ -n $(xdotool search --onlyvisible --name '^Progress$' 2>/dev/null) ]] || fail "the click closed the map"
+[[ -n $(xdotool search --onlyvisible --name '^Brindlemoss - Progress$' 2>/dev/null) ]] || fail "the click closed the map"
 
-# Escape closes the map only; the next one leaves the game, which ends well.
-xdotool key Escape
-for _ in $(seq 100); do
-  [[ -z $(xdotool search --onlyvisible --name '^Progress$' 2>/dev/null) ]] && break
-  sleep 0.05
-done
-[[ -z $(xdotool search --onlyvisible --name '^Progress$' 2>/dev/null) ]] || fail "Escape left the map open"
-kill -0 "$pid" 2>/dev/null || fail "Escape in the map ended the game"
-sleep 0.3
-xdotool key Escape
-status=0
-wait "$pid" || status=$?
-pid=""
-[[ $status -eq 0 ]] || fail "the game exited with status $status"
+escape_closes_then_quits '^Brindlemoss - Progress$' 'the map'
 echo "map e2e: all steps passed"
