@@ -43,10 +43,6 @@ void FirstPositionChecks::Stop() {
     listener_->running = false;
 }
 
-bool FirstPositionChecks::Done() const {
-    return listener_->next > kAllLevels;
-}
-
 void FirstPositionChecks::AskNext(WindowSystem& system,
                                   const std::shared_ptr<std::optional<Solver>>& solver,
                                   const std::shared_ptr<Listener>& listener) {
@@ -59,7 +55,7 @@ void FirstPositionChecks::AskNext(WindowSystem& system,
             if (!*solver) solver->emplace(kTableBytes);
             lost = LostFromFirstPosition(**solver, level);
         } catch (const std::exception&) {
-            // No memory for the search: the map shows what the records say, and no more.
+            // No memory for the search: a new solver tries again when the map next opens.
             solver->reset();
             failed = true;
         }
@@ -67,8 +63,12 @@ void FirstPositionChecks::AskNext(WindowSystem& system,
             const std::shared_ptr<Listener> listener = heard.lock();
             if (!listener) return;
             listener->asking = false;
-            // On a failure the levels left stay as the records show them.
-            listener->next = failed ? kAllLevels + 1 : level + 1;
+            // On a failure the levels left show what the records say until the next opening.
+            if (failed) {
+                listener->running = false;
+                return;
+            }
+            listener->next = level + 1;
             if (lost) listener->lost(level);
             AskNext(system, solver, listener);
         };
@@ -77,8 +77,8 @@ void FirstPositionChecks::AskNext(WindowSystem& system,
         system.RunInBackground(std::move(job));
         listener->asking = true;
     } catch (const std::exception&) {
-        // No worker thread: the map goes without the solver's answers.
-        listener->next = kAllLevels + 1;
+        // No worker thread: the map goes without the solver's answers until it next opens.
+        listener->running = false;
     }
 }
 

@@ -25,11 +25,10 @@ class FirstPositionChecks {
     FirstPositionChecks& operator=(const FirstPositionChecks&) = delete;
 
     // Goes on with the next level not yet checked, until all are or Stop. Without a worker
-    // thread, or memory for the search, the checks end: the map shows the records alone.
+    // thread, or memory for the search, the checks stop where they are, as Stop does: the map
+    // shows the records alone until the next Start.
     void Start();
     void Stop();
-    // Whether the checks are over: every level had its search, or they could not go on.
-    bool Done() const;
 
   private:
     // What the answers reach; they hold it weakly, so checks gone meanwhile hear nothing.

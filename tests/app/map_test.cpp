@@ -169,6 +169,23 @@ TEST_F(Map, TheLevelsTheSolverProvesLostShowAsOnesThatCannotBeCleared) {
     }
 }
 
+TEST_F(Map, WithoutAWorkerThreadTheMapShowsTheRecordsAndTheNextOpeningAsksAgain) {
+    StartGame();
+    backend.failingJobStarts = 1;
+    OpenMap();
+    EXPECT_EQ(MapWindow().CannotBeCleared().count(), 0u);
+    ClickLevel(40);
+    ExpectPlaying(40);
+    PressMapKey(key::kEscape);
+    OpenMap();
+    std::vector<int> marked;
+    for (int level = 1; level <= kRegularLevels; ++level) {
+        if (MapWindow().CannotBeCleared().test(static_cast<std::size_t>(level)))
+            marked.push_back(level);
+    }
+    EXPECT_EQ(marked, LostLevels()) << "every level's search ran at the second opening";
+}
+
 // --- The totals line, worked out here from the file itself
 
 TEST_F(Map, TheTotalsLineCountsTheFile) {
