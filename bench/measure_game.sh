@@ -8,7 +8,10 @@
 #             one) is the finished picture;
 #   other     how long the window showed anything else there after it appeared (a black flash).
 # Medians over the runs, the ratio of the finished times, peak memory (VmHWM) after start and
-# after one move, and the processor time the game uses over 10 s idle (goal: 0 ticks).
+# after one move, and the processor time the game uses over 10 s idle (goal: 0 ticks). A third
+# start in each round resumes a long history: level 500 with every press of the solver's win but
+# the last (a level's history is at most 44 presses, as every press breaks two of at most 88
+# blocks), which it replays before the first frame.
 #   bench/measure_game.sh [--runs N] [--smoke] [BUILD_FOLDER]
 # --smoke: two runs, no idle measurement, no goals checked (CI checks only that it works).
 # The measurement runs at a raised priority when allowed (root), so that other work on the machine
@@ -28,7 +31,8 @@ done
 game=$build/src/app/brindlemoss
 watch=$build/bench/frame_watch
 bare=$build/bench/bare_sdl_window
-for program in "$game" "$watch" "$bare"; do
+tool=$build/tools/brindlemoss-tool/brindlemoss-tool
+for program in "$game" "$watch" "$bare" "$tool"; do
   [[ -x "$program" ]] || { echo "build $program first" >&2; exit 1; }
 done
 
@@ -52,14 +56,15 @@ hwm() { awk '/VmHWM/ {print $2}' "/proc/$1/status"; }  # kB
 field() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p" "$2"; }
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
-# Starts PROGRAM under frame_watch in a fresh folder and home; leaves the watcher's report in
-# $report and its process in $watcher.
+# Starts PROGRAM under frame_watch in a fresh folder and home, with a play state beside it when
+# one is given; leaves the watcher's report in $report and its process in $watcher.
 start_watched() {
-  local region=$1 program=$2 run=$3
+  local region=$1 program=$2 run=$3 play_state=${4:-}
   local dir=$work/$run
   mkdir -p "$dir/home"
   report=$dir/report
   cp "$program" "$dir/"
+  [[ -n "$play_state" ]] && cp "$play_state" "$dir/resume.ini"
   xdotool mousemove 0 0  # keep the pointer off the board: no hover frame
   HOME=$dir/home XDG_CACHE_HOME=$dir/home/cache XDG_RUNTIME_DIR=$dir/home \
     "$watch" --region "$region" -- "$dir/$(basename "$program")" >"$report" 2>"$dir/log" &
@@ -81,7 +86,14 @@ stop_watched() {
   watcher=""
 }
 
-: >"$work/game" ; : >"$work/bare"
+# Level 500 (Page Up from level 1) and the presses of its win but the last, as main-window pixels.
+read -r -a win < <("$tool" solve 500 | sed -n 's/^win //p')
+steps=(key:PageUp)
+for press in "${win[@]:0:${#win[@]}-1}"; do steps+=("$((${press%,*} + 16)),$((${press#*,} + 48))"); done
+"$tool" play "$work/long.png" --play-out "$work/long.ini" "${steps[@]}"
+long_presses=$(sed -n 's/^made=//p' "$work/long.ini")
+
+: >"$work/game" ; : >"$work/bare" ; : >"$work/resumed"
 for run in $(seq "$runs"); do
   start_watched "$board_region" "$game" "game$run"
   pid=$(field pid "$report")
@@ -95,6 +107,10 @@ for run in $(seq "$runs"); do
     before=$(ticks "$pid"); sleep 10; after=$(ticks "$pid")
     idle=$((after - before))
   fi
+  stop_watched
+
+  start_watched "$board_region" "$game" "resumed$run" "$work/long.ini"
+  echo "$(field mapped "$report") $(field finished "$report") $(field other "$report")" >>"$work/resumed"
   stop_watched
 
   start_watched 0,0,0,0 "$bare" "bare$run"
@@ -114,7 +130,12 @@ printf '  %-22s mapped %7.1f  finished %7.1f  other %5.1f  VmHWM %6.1f MB\n' \
 printf '  %-22s mapped %7.1f  finished %7.1f  other %5.1f  VmHWM %6.1f MB (start), %.1f MB (after one move)\n' \
   "game (board region)" "$(column 1 "$work/game")" "$game_finished" "$(column 3 "$work/game")" \
   "$(column 4 "$work/game" | awk '{print $1 / 1024}')" "$(column 5 "$work/game" | awk '{print $1 / 1024}')"
+resumed_finished=$(column 2 "$work/resumed")
+printf '  %-22s mapped %7.1f  finished %7.1f  other %5.1f\n' \
+  "game resuming $long_presses presses" "$(column 1 "$work/resumed")" "$resumed_finished" \
+  "$(column 3 "$work/resumed")"
 echo "game / bare, start to finished frame: $ratio (goal: at most 1.3)"
+echo "game resuming / bare, start to finished frame: $(awk -v g="$resumed_finished" -v b="$bare_finished" 'BEGIN {printf "%.2f", g / b}') (goal: at most 1.3)"
 echo "game: longest time showing anything but the finished board after mapping: $max_other ms (goal: 0)"
 echo "game: peak memory after one move, worst run: $(awk 'BEGIN {m = 0} $5 > m {m = $5} END {printf "%.1f", m / 1024}' "$work/game") MB (goal: under 20)"
 [[ -n "${idle:-}" ]] && echo "game: processor time over 10 s idle: $idle ticks (goal: 0)"

@@ -101,7 +101,7 @@ frmMain::frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress,
 
 frmMain::~frmMain() = default;
 
-void frmMain::Load(bool resume) {
+void frmMain::Load(const SavedPlay& saved) {
     PlaceForm(*this, 800, 600, false, -1, -1);
     PlaceControl(PicMain, 16, 48, 768, 528, -1);
     PlaceControl(PicScore, 0, 24, 800, 48, -1);
@@ -111,19 +111,18 @@ void frmMain::Load(bool resume) {
     PicMain.SetMousePointer(PointerShape::Custom);
     Player().CurrentLevel = 1;
     ConfigureMenuButtons();
-    if (!resume || !ResumeSavedPlay()) UcBtnClose_Click(kRestart);
+    if (!ResumeSavedPlay(saved)) UcBtnClose_Click(kRestart);
 }
 
-bool frmMain::ResumeSavedPlay() {
-    if (!playState_) return false;
-    std::string why;
-    const std::optional<PlayState> state = playState_->Load(why);
+bool frmMain::ResumeSavedPlay(const SavedPlay& saved) {
+    std::string why = saved.why;
+    const std::optional<PlayState>& state = saved.state;
     if (state && ResumePlay(game_, Player(), *this, *state, why)) {
         play_.HoverCell = state->current;
         if (state->lit && !game_.screen.BoardLocked) ShowCurrentCell(*state->current);
         return true;
     }
-    if (!why.empty()) {
+    if (!why.empty() && playState_) {
         std::fprintf(stderr,
                      "brindlemoss: the play state %s cannot be used (%s): level 1 instead\n",
                      playState_->File().c_str(), why.c_str());

@@ -49,9 +49,9 @@ class frmMain : public Window, private GameView {
             PictureStores& pictures, Language language, PlayStateKeeper* playState = nullptr);
     ~frmMain() override;
 
-    // The load event: lays the window out, configures the buttons and builds level 1, or, when
-    // `resume` is set, comes back to the play state when there is one it can use.
-    void Load(bool resume = false);
+    // The load event: lays the window out, configures the buttons and comes back to the saved
+    // play when it can be used, or builds level 1.
+    void Load(const SavedPlay& saved = {});
 
     // What is on the board, as the play state keeps it.
     PlayState CurrentPlayState() const;
@@ -101,9 +101,9 @@ class frmMain : public Window, private GameView {
     void OpenHelp();
     // L: opens the map of progress, or brings the open one to the front.
     void OpenMap();
-    // The play state's level and position on the board, its current cell lit; false when there
+    // The saved play's level and position on the board, with its current cell; false when there
     // is none or it cannot be used (said on stderr).
-    bool ResumeSavedPlay();
+    bool ResumeSavedPlay(const SavedPlay& saved);
     // Writes the play state, after a change of position or level; a failure is said on stderr
     // once.
     void KeepPlayState();

@@ -4,6 +4,7 @@
 #include <future>
 
 #include "app/frm_main.h"
+#include "game/catalogue.h"
 
 namespace bm {
 
@@ -42,16 +43,21 @@ void Program::Start() {
     pictures_ = std::make_unique<frmPic>(system_, PictureStores(MenuButtonSheet(language_)));
     game_.size = BoardSize{.MaxColumn = 7, .MaxRow = 10};
     progress_.Load();
+    SavedPlay saved;
+    if (playState_ && settings_.Current().start == StartChoice::Resume)
+        saved.state = playState_->Load(saved.why);
     // The break strips need only the sheet: they are built on the second core while the main
-    // window is put together, and are ready before it builds level 1.
+    // window is put together, and are ready before it builds the first level, the saved one's
+    // when there is one.
+    const int blockSet = saved.state ? BlockSetFor(saved.state->level) : game_.position.BlockSet;
     auto fade = std::async(std::launch::async,
-                           [this] { pictures_->Stores().myMakeFade(game_.position.BlockSet); });
+                           [this, blockSet] { pictures_->Stores().myMakeFade(blockSet); });
     main_ = std::make_unique<frmMain>(system_, game_, progress_, settings_, pictures_->Stores(),
                                       language_, playState_ ? &*playState_ : nullptr);
     fade.get();
     // A close request from the desktop leaves like the exit button, so the records are saved.
     system_.QuitRequested.Connect([this] { main_->CloseRequest(); });
-    main_->Load(settings_.Current().start == StartChoice::Resume);
+    main_->Load(saved);
     main_->Show();
     // Loaded and never shown: its load lists the display modes, which the first frame can do
     // without (a connection of its own to the X server and its mode queries).

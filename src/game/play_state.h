@@ -29,6 +29,13 @@ struct PlayState {
     bool operator==(const PlayState&) const = default;
 };
 
+// What a start found of the last run's play: the state, or why there is none it can use (empty
+// when there is no file).
+struct SavedPlay {
+    std::optional<PlayState> state;
+    std::string why;
+};
+
 // The play state of a game on the board.
 PlayState PlayStateOf(const Game& game, const Progress& progress, std::optional<Cell> current,
                       bool lit);
