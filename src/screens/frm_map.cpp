@@ -1,5 +1,6 @@
 #include "screens/frm_map.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/input.h"
@@ -26,6 +27,11 @@ std::u16string Number(std::int64_t value) {
     return FromUtf8(std::to_string(value));
 }
 
+// A label redraws on every caption set: the map sets them after every move of the game.
+void ShowCaption(Label& line, std::u16string caption) {
+    if (line.Caption() != caption) line.SetCaption(std::move(caption));
+}
+
 // The date of a time stamp ("yyyy/mm/dd" of "yyyy/mm/dd(aaa) hh:mm:ss"), or the sign for none.
 std::u16string DateOf(const std::u16string& stamp, Language language) {
     if (stamp.empty()) return std::u16string(Text(TextId::MapNoDate, language));
@@ -44,8 +50,7 @@ void MapGrid::ShowPage(int page) {
 
 void MapGrid::SetLook(int level, const MapCellLook& look) {
     MapCellLook& kept = looks_[static_cast<std::size_t>(level)];
-    if (kept.standing == look.standing && kept.framed == look.framed && kept.cursor == look.cursor)
-        return;
+    if (kept == look) return;
     kept = look;
     if (PageOfLevel(level) == page_) Invalidate(MapCellRect(level));
 }
@@ -201,22 +206,22 @@ void frmMap::ShowPage(int page) {
     picGrid.ShowPage(page);
     for (int row = 0; row < kMapRows; ++row) {
         const int first = FirstLevelOfPage(page) + row * kMapColumns;
-        lbRowNumbers[row].SetCaption(first <= kAllLevels ? Number(first) : u"");
+        ShowCaption(lbRowNumbers[row], first <= kAllLevels ? Number(first) : u"");
     }
 }
 
 void frmMap::ShowFigures(int level) {
     shown_ = level;
     if (level > LastLevel(progress_.BonusLevelCount)) {
-        lbFigures.SetCaption(TextWith(TextId::MapLocked, language_, Number(level)));
+        ShowCaption(lbFigures, TextWith(TextId::MapLocked, language_, Number(level)));
         return;
     }
     const LevelRecord& record = progress_.RecordTable[level];
-    lbFigures.SetCaption(
-        TextWith(TextId::MapFigures, language_,
-                 {Number(level), Number(record.PlayCount), Number(record.ClearCount),
-                  Number(record.BestScore), DateOf(record.BestScoreTime, language_),
-                  DateOf(record.LastPlayTime, language_)}));
+    ShowCaption(lbFigures,
+                TextWith(TextId::MapFigures, language_,
+                         {Number(level), Number(record.PlayCount), Number(record.ClearCount),
+                          Number(record.BestScore), DateOf(record.BestScoreTime, language_),
+                          DateOf(record.LastPlayTime, language_)}));
 }
 
 void frmMap::ShowTotals() {
@@ -226,9 +231,10 @@ void frmMap::ShowTotals() {
             ? TextWith(TextId::MapClearedAll, language_,
                        {Number(totals.clearedRegular), Number(totals.clearedAll)})
             : TextWith(TextId::MapCleared, language_, Number(totals.clearedRegular));
-    lbTotals.SetCaption(TextWith(TextId::MapTotals, language_,
-                                 {cleared, Number(totals.leftBeforeEnding), Number(totals.attempts),
-                                  Number(totals.clears), Number(totals.bestScoreSum)}));
+    ShowCaption(lbTotals,
+                TextWith(TextId::MapTotals, language_,
+                         {cleared, Number(totals.leftBeforeEnding), Number(totals.attempts),
+                          Number(totals.clears), Number(totals.bestScoreSum)}));
 }
 
 void frmMap::Choose(int level) {

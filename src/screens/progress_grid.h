@@ -37,6 +37,8 @@ struct MapCellLook {
     Standing standing = Standing::NeverPlayed;
     bool framed = false;
     bool cursor = false;
+
+    bool operator==(const MapCellLook&) const = default;
 };
 
 // Draws one cell with its top-left at `at` of `target`, touching only pixels inside `clip`. Each
