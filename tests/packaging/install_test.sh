@@ -38,6 +38,15 @@ done
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/appstream.txt" ||
   { cat "$work/appstream.txt" >&2; fail "appstreamcli validate"; }
+# What software centres show: the catalogue appstreamcli composes keeps the Japanese name, summary
+# and description (a description loses a language unless every paragraph has it).
+appstreamcli compose --no-net --origin=brindlemoss --result-root="$work/catalogue" --prefix=/ \
+  "$prefix" >"$work/compose.txt" 2>&1 || { cat "$work/compose.txt" >&2; fail "appstreamcli compose"; }
+catalogue=$(zcat "$work"/catalogue/share/swcatalog/xml/brindlemoss.xml.gz)
+for element in name summary description; do
+  grep -q "<$element xml:lang=\"ja\">" <<<"$catalogue" ||
+    fail "the composed catalogue has no Japanese $element"
+done
 grep -qx 'StartupWMClass=brindlemoss' "$prefix/share/applications/$id.desktop" ||
   fail "the launcher does not name the window's class"
 

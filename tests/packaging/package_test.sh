@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Builds the Debian package, checks its dependencies and files, unpacks it into a scratch root
-# (dpkg-deb -x) and plays the installed copy as a player who may not write beside it: as nobody
-# when we are root, else with the unpacked tree made read-only. The game starts, Escape writes the
-# records into that player's data folder (made 0700) and nothing beside the program; a data
-# folder that cannot be made fails the save as any failed save does, and still leaves the
-# program's folder alone. A player who may write beside the program (root) gets the data folder
-# too. Before that, lintian must find no error and no warning, and the program must carry
-# Debian's hardening (fortified calls only when FORTIFIED is ON, as optimised builds have them).
-#   package_test.sh BUILD REPO FORTIFIED
+# The Debian package that scripts/package built, as a player meets it: its dependencies name the
+# package of every library the program names (those it links and those it opens itself at its
+# first text, which dpkg-shlibdeps cannot see) and the fonts; its files; then it is unpacked into
+# a scratch root (dpkg-deb -x) and the installed copy is played as a player who may not write
+# beside it: as nobody when we are root, else with the unpacked tree made read-only. The game
+# starts, Escape writes the records into that player's data folder (made 0700) and nothing beside
+# the program; a data folder that cannot be made fails the save as any failed save does, and
+# still leaves the program's folder alone. A player who may write beside the program (root) gets
+# the data folder too. The program must carry Debian's hardening.
+#   package_test.sh DEB REPO
 set -euo pipefail
-build=$1 repo=$2 fortified=$3
+deb=$(realpath "$1") repo=$2
 export SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 # A scratch folder every user may enter: the player below is not us.
 work=$(mktemp -d /tmp/bm-package-XXXXXX)
@@ -31,55 +32,44 @@ fail() {
   exit 1
 }
 
-cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log" >&2; fail "cpack"; }
-deb=$(echo "$work"/out/brindlemoss_*.deb)
-[[ -f $deb ]] || fail "no package in $work/out"
-
-# Every library the game links or opens comes from a package it depends on; so do the fonts.
+# Every library the program names, linked or opened at run time, comes from a package it depends
+# on; so do the fonts, with any Japanese face as the other choice.
 depends=$(dpkg-deb -f "$deb" Depends)
-needs=(fonts-ipafont-gothic fonts-ipafont-mincho)
+needs=("fonts-ipafont-gothic | fonts-japanese-gothic" "fonts-ipafont-mincho | fonts-japanese-mincho")
 dpkg-deb -x "$deb" "$work/root"
 game=$work/root/usr/games/brindlemoss
 [[ -x $game ]] || fail "no /usr/games/brindlemoss in the package"
-need_owner_of() {  # library path
-  local owner
-  [[ -n $2 ]] || fail "$1 is not found"
-  owner=$(dpkg -S "$(readlink -f "$2")" 2>/dev/null || dpkg -S "$2") || fail "no package has $2 ($1)"
-  needs+=("${owner%%:*}")
-}
-ldd "$game" >"$work/ldd.txt"
-while read -r library; do
-  need_owner_of "$library" "$(awk -v l="$library" '$1 == l { print $3 }' "$work/ldd.txt")"
-done < <(objdump -p "$game" | awk '$1 == "NEEDED" { print $2 }')
-# The font libraries it opens itself at its first text, which dpkg-shlibdeps cannot see.
+sonames=$(strings -a "$game" | grep -E '^lib[A-Za-z0-9_+.-]+\.so(\.[0-9]+)+$' | sort -u)
 for library in libSDL2_ttf-2.0.so.0 libfontconfig.so.1; do
-  grep -qaF "$library" "$game" || fail "the game does not name $library: is this list current?"
-  need_owner_of "$library" "$(/sbin/ldconfig -p | awk -v l="$library" '$1 == l && !seen++ { print $NF }')"
+  grep -qxF "$library" <<<"$sonames" || fail "the game does not name $library: is this list current?"
 done
+while read -r library; do
+  path=$(/sbin/ldconfig -p | awk -v l="$library" '$1 == l && !seen++ { print $NF }')
+  [[ -n $path ]] || fail "$library is not found"
+  owner=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null || dpkg -S "$path") ||
+    fail "no package has $path ($library)"
+  needs+=("${owner%%:*}")
+done <<<"$sonames"
 for package in "${needs[@]}"; do
   [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
     fail "Depends lacks $package: $depends"
 done
 dpkg-deb -c "$deb" | grep -q 'brindlemoss-tool' && fail "the developer tool is in the package"
 
-# What Debian asks of a package (copyright, changelog, manual page, descriptions, relocations);
-# its notes of lower rank may stay.
-lintian --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1 ||
-  { cat "$work/lintian.txt" >&2; fail "lintian"; }
-# lintian notes but lets pass a program bound lazily or without fortified calls, and does not
-# look at the stack guard.
+# lintian (scripts/package) notes but lets pass a program bound lazily or without fortified
+# calls, and does not look at the stack guard.
 [[ $(readelf -dW "$game") == *BIND_NOW* ]] || fail "the program is not linked with -z now"
 symbols=$(readelf --dyn-syms -W "$game")
 grep -q ' __stack_chk_fail' <<<"$symbols" || fail "the program has no stack guard"
-if [[ $fortified == ON ]]; then
-  grep -qE ' __[a-z0-9_]+_chk@' <<<"$symbols" || fail "the program calls no fortified function"
-fi
+grep -qE ' __[a-z0-9_]+_chk@' <<<"$symbols" || fail "the program calls no fortified function"
 # The changelog's last entry names the package's version: a new version needs its entry.
 zcat "$work/root/usr/share/doc/brindlemoss/changelog.Debian.gz" >"$work/changelog"
 logged=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
 [[ $logged == "$(dpkg-deb -f "$deb" Version)" ]] ||
   fail "the changelog's last entry is $logged, the package $(dpkg-deb -f "$deb" Version)"
+# ... and the version the build declares, which --version tells, is the upstream part of it.
+told=$("$game" --version) || fail "--version failed"
+[[ $told == "Brindlemoss ${logged%-*}" ]] || fail "--version says '$told', the changelog $logged"
 
 id=io.github.brindlemoss.Brindlemoss
 desktop-file-validate "$work/root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
