@@ -3,29 +3,10 @@
 #include <exception>
 #include <utility>
 
-#include "game/game_state.h"
-#include "game/level.h"
+#include "game/first_position.h"
 #include "records/standings.h"
 
 namespace bm {
-namespace {
-
-// Far more than any level's first position takes: a level left undecided shows as it stands.
-constexpr std::uint64_t kFirstPositionBudget = 5'000'000;
-// The table of proven losses: a small one, the map's memory is counted.
-constexpr std::size_t kTableBytes = 64u << 10;
-
-bool LostFromFirstPosition(Solver& solver, int level) {
-    Game game;
-    Progress progress;
-    progress.BonusLevelCount = kBonusLevels;
-    progress.CurrentLevel = level;
-    BuildLevel(game, progress);
-    return solver.Solve(game.position.Board, game.size, kFirstPositionBudget).verdict ==
-           SolveVerdict::Lost;
-}
-
-}  // namespace
 
 FirstPositionChecks::FirstPositionChecks(WindowSystem& system, Lost lost)
     : system_(system),
@@ -52,8 +33,8 @@ void FirstPositionChecks::AskNext(WindowSystem& system,
         bool lost = false;
         bool failed = false;
         try {
-            if (!*solver) solver->emplace(kTableBytes);
-            lost = LostFromFirstPosition(**solver, level);
+            if (!*solver) solver->emplace(kFirstPositionTableBytes);
+            lost = CannotBeClearedFromTheStart(**solver, level);
         } catch (const std::exception&) {
             // No memory for the search: a new solver tries again when the map next opens.
             solver->reset();

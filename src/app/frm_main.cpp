@@ -83,6 +83,11 @@ frmMain::frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress,
       hand_(HandPointer()),
       hints_(system,
              [this](const Board& askedAbout, const Hint& hint) { ShowHint(askedAbout, hint); }),
+      levelNotices_(system,
+                    [this](int build) {
+                        if (build == builds_ && !game_.screen.BoardLocked)
+                            ShowNotice(TextId::LevelCannotBeCleared);
+                    }),
       hintFlash_(system, kHintFlashMs),
       hintNotice_(system, kHintNoticeMs) {
     SetCaption(u"Brindlemoss");
@@ -458,6 +463,10 @@ void frmMain::ShowCheer(const CheerWordChoice& words) {
 
 void frmMain::Pause(double seconds) {
     wait_.WaitSeconds(seconds);
+}
+
+void frmMain::LevelBuilt(int level) {
+    levelNotices_.Ask(level, ++builds_);
 }
 
 void frmMain::ShowEnding() {

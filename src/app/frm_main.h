@@ -8,6 +8,7 @@
 
 #include "app/first_position_checks.h"
 #include "app/hint_asker.h"
+#include "app/level_notice_asker.h"
 #include "controls/button/title_strip.h"
 #include "game/board.h"
 #include "game/board_drawing.h"
@@ -127,6 +128,9 @@ class frmMain : public Window, private GameView {
     void ShowCheer(const CheerWordChoice& words) override;
     void Pause(double seconds) override;
     void ShowEnding() override;
+    // The solver is asked about the level on the worker; a level that cannot be cleared from its
+    // first position says so over the board, as the hint's notices do, and stays playable.
+    void LevelBuilt(int level) override;
     // Menu action 4: the input still pending runs, the records are saved, every window closes.
     void Exit();
     // The exit save: asks whether to try again while it fails; a close request meanwhile is No.
@@ -194,6 +198,8 @@ class frmMain : public Window, private GameView {
     bool closeRequested_ = false;
     bool exiting_ = false;
     HintAsker hints_;
+    LevelNoticeAsker levelNotices_;
+    int builds_ = 0;  // the levels built in the run: an answer about an older build is dropped
     Timer hintFlash_;
     Timer hintNotice_;
 

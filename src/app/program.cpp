@@ -5,6 +5,7 @@
 
 #include "app/frm_main.h"
 #include "game/catalogue.h"
+#include "game/first_position.h"
 
 namespace bm {
 
@@ -29,7 +30,7 @@ Program::Program(WindowSystem& system, std::filesystem::path recordsFile, Langua
     : system_(system),
       language_(language),
       settings_(settings),
-      progress_(std::move(recordsFile), files_) {
+      progress_(std::move(recordsFile), files_, SolverProvesUnclearable) {
     if (options.playStateFile) playState_.emplace(*options.playStateFile, files_);
     // The records stamp the local time the window system reports (a pinned one in tests).
     game_.services.LocalNow = [&system] { return system.LocalTime(); };

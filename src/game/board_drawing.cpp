@@ -61,21 +61,54 @@ void WriteCheerWords(Surface& board, UCFont& font, const CheerWordChoice& words,
     }
 }
 
+namespace {
+
+bool IsHiragana(char16_t c) {
+    return c >= u'\u3041' && c <= u'\u309F';
+}
+
+bool IsKatakanaOrKanji(char16_t c) {
+    return (c >= u'\u30A0' && c <= u'\u30FF') || (c >= u'\u4E00' && c <= u'\u9FFF');
+}
+
+// A piece of a notice, and whether a blank stood before it.
+struct NoticePiece {
+    std::u16string_view text;
+    bool afterBlank;
+};
+
+std::vector<NoticePiece> NoticePieces(std::u16string_view text) {
+    std::vector<NoticePiece> pieces;
+    std::size_t start = 0;
+    bool afterBlank = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u' ') {
+            pieces.push_back({text.substr(start, i - start), afterBlank});
+            start = i + 1;
+            afterBlank = true;
+        } else if (i > start && IsHiragana(text[i - 1]) && IsKatakanaOrKanji(text[i])) {
+            pieces.push_back({text.substr(start, i - start), afterBlank});
+            start = i;
+            afterBlank = false;
+        }
+    }
+    if (start < text.size()) pieces.push_back({text.substr(start), afterBlank});
+    return pieces;
+}
+
+}  // namespace
+
 std::vector<std::u16string> NoticeLines(std::u16string_view text) {
     std::vector<std::u16string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t space = text.find(u' ', start);
-        const std::u16string_view word =
-            text.substr(start, space == std::u16string_view::npos ? space : space - start);
-        if (!lines.empty() && lines.back().size() + 1 + word.size() <= kNoticeLineLength) {
-            lines.back() += u' ';
-            lines.back() += word;
+    for (const NoticePiece& piece : NoticePieces(text)) {
+        const std::size_t blank = piece.afterBlank ? 1 : 0;
+        if (!lines.empty() &&
+            lines.back().size() + blank + piece.text.size() <= kNoticeLineLength) {
+            if (piece.afterBlank) lines.back() += u' ';
+            lines.back() += piece.text;
         } else {
-            lines.emplace_back(word);
+            lines.emplace_back(piece.text);
         }
-        if (space == std::u16string_view::npos) break;
-        start = space + 1;
     }
     return lines;
 }

@@ -38,12 +38,14 @@ void MarkDoomedCells(Surface& target, const Board& board, const BoardScreen& scr
 // "手づまり" (or its English) in red over the board, centred on x = 400.
 void StampStuck(Surface& board, UCFont& font, Language language);
 
-// A hint's notice (the board cannot be cleared, no hint) over the board: double-size glyphs as
-// the praise has, broken at spaces into lines of at most kNoticeLineLength characters, each
-// line centred on the board, the lines around the praise's middle line.
+// A notice (the board or the level cannot be cleared, no hint) over the board: double-size
+// glyphs as the praise has, broken into lines of at most kNoticeLineLength characters, each line
+// centred on the board, the lines around the praise's middle line.
 inline constexpr int kNoticeLineLength = 8;
 void WriteNotice(Surface& board, UCFont& font, TextId text, Language language);
-// The lines of a notice: words joined while a line keeps within kNoticeLineLength characters.
+// The lines of a notice: its pieces joined while a line keeps within kNoticeLineLength
+// characters. A piece ends at a blank, or where katakana or kanji follow hiragana (a Japanese
+// text has no blanks: このレベルは|クリアできません).
 std::vector<std::u16string> NoticeLines(std::u16string_view text);
 
 // The three words of praise of a clear, one per line, each centred on x = 400.

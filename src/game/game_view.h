@@ -37,6 +37,8 @@ class GameView {
     virtual void Pause(double seconds) = 0;
     // The ending; returns once the player has closed it.
     virtual void ShowEnding() = 0;
+    // A level was built and shown, at its first position. Only the main window says more of it.
+    virtual void LevelBuilt(int /*level*/) {}
 };
 
 // A view that shows nothing and takes no time.

@@ -61,6 +61,7 @@ Judgement MakeMap(Game& game, Progress& progress, GameView& view) {
     WriteScore(progress, view);
     const Judgement judgement = JudgeAndLock(game);
     view.ShowBoard(judgement);
+    view.LevelBuilt(progress.CurrentLevel);
     return judgement;
 }
 

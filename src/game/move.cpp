@@ -1,5 +1,6 @@
 #include "game/move.h"
 
+#include "game/first_position.h"
 #include "game/level.h"
 #include "records/level_record.h"
 #include "records/time_stamp.h"
@@ -43,9 +44,8 @@ CheerWordChoice GameClear(RandomGenerator& random, BoardScreen& screen) {
 
 bool EndingDue(const Progress& progress, int oldClearCount) {
     if (oldClearCount != 0 || progress.CurrentRecord().ClearCount <= 0) return false;
-    for (int level = 1; level <= kRegularLevels; ++level) {
-        if (progress.RecordTable[level].ClearCount == 0) return false;
-    }
+    // A level that cannot be cleared from its first position is not waited for.
+    if (UnlockedBonusLevels(progress.RecordTable, SolverProvesUnclearable) == 0) return false;
     for (int level = kRegularLevels + 1; level <= kRegularLevels + kBonusLevels; ++level) {
         if (progress.RecordTable[level].ClearCount == 1) return false;
     }

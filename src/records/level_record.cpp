@@ -13,9 +13,10 @@ std::size_t RecordTable::Index(int level) {
     return static_cast<std::size_t>(level);
 }
 
-int UnlockedBonusLevels(const RecordTable& table) {
+int UnlockedBonusLevels(const RecordTable& table, const CannotBeClearedTest& cannotBeCleared) {
     for (int level = 1; level <= kRegularLevels; ++level) {
-        if (table[level].ClearCount == 0) return 0;
+        if (table[level].ClearCount != 0) continue;
+        if (!cannotBeCleared || !cannotBeCleared(level)) return 0;
     }
     return kBonusLevels;
 }

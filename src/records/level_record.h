@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace bm {
@@ -44,8 +45,15 @@ class RecordTable {
     std::array<LevelRecord, kEntries> entries_{};
 };
 
-// The unlock rule: 499 when every level 1 to 500 has a ClearCount other than 0, else 0.
-int UnlockedBonusLevels(const RecordTable& table);
+// Whether a level cannot be cleared from its first position, as the solver proves it: the rules
+// above the records supply the test.
+using CannotBeClearedTest = std::function<bool(int level)>;
+
+// The unlock rule: 499 when every level 1 to 500 has a ClearCount other than 0, leaving out those
+// that `cannotBeCleared` (when given) proves cannot be cleared; else 0. It asks only about levels
+// not cleared, in order, and stops at the first that can be: one search more than the levels it
+// sets aside, at most.
+int UnlockedBonusLevels(const RecordTable& table, const CannotBeClearedTest& cannotBeCleared = {});
 
 // One level's records as two copies of the game kept them, each saving its own: the higher
 // attempts and clears, the higher best score with the moment it was reached, and the later last

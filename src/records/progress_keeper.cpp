@@ -7,15 +7,17 @@
 
 namespace bm {
 
-ProgressKeeper::ProgressKeeper(std::filesystem::path file, FileOps& ops)
-    : ops_(ops), file_(std::move(file)) {}
+ProgressKeeper::ProgressKeeper(std::filesystem::path file, FileOps& ops,
+                               CannotBeClearedTest cannotBeCleared)
+    : ops_(ops), file_(std::move(file)), cannotBeCleared_(std::move(cannotBeCleared)) {}
 
 std::filesystem::path ProgressKeeper::BackupFile() const {
     return file_.string() + ".bak";
 }
 
 void ProgressKeeper::Load() {
-    const LoadedRecords loaded = ReadRecordsFile(file_, progress_.RecordTable, ops_);
+    const LoadedRecords loaded =
+        ReadRecordsFile(file_, progress_.RecordTable, ops_, cannotBeCleared_);
     progress_.BonusLevelCount = loaded.BonusLevelCount;
     setAside_ = loaded.LinesSetAside;
     backupDue_ = setAside_ > 0;
@@ -41,7 +43,7 @@ std::error_code ProgressKeeper::TakeInOtherSaves() {
     if (!onDisk || onDisk == seen_) return {};
     RecordTable theirs;
     try {
-        const LoadedRecords loaded = ReadRecordsFile(file_, theirs, ops_);
+        const LoadedRecords loaded = ReadRecordsFile(file_, theirs, ops_, cannotBeCleared_);
         progress_.BonusLevelCount = std::max(progress_.BonusLevelCount, loaded.BonusLevelCount);
     } catch (const RecordsUnreadable& error) {
         // Records that cannot be seen are not replaced.

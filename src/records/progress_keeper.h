@@ -20,7 +20,9 @@ namespace bm {
 // disk changed since this run last read or wrote it merges that file in first (MergeRecords).
 class ProgressKeeper {
   public:
-    ProgressKeeper(std::filesystem::path file, FileOps& ops);
+    // The unlock rule sets aside the levels `cannotBeCleared` proves cannot be cleared.
+    ProgressKeeper(std::filesystem::path file, FileOps& ops,
+                   CannotBeClearedTest cannotBeCleared = {});
 
     bm::Progress& Progress() { return progress_; }
     const bm::Progress& Progress() const { return progress_; }
@@ -57,6 +59,7 @@ class ProgressKeeper {
 
     FileOps& ops_;
     std::filesystem::path file_;
+    CannotBeClearedTest cannotBeCleared_;
     bm::Progress progress_;
     int setAside_ = 0;
     bool backupDue_ = false;

@@ -180,13 +180,15 @@ std::error_code NotARegularFile() {
     return {1, category};
 }
 
-LoadedRecords ReadRecordsFile(const std::filesystem::path& file, RecordTable& table, FileOps& ops) {
+LoadedRecords ReadRecordsFile(const std::filesystem::path& file, RecordTable& table, FileOps& ops,
+                              const CannotBeClearedTest& cannotBeCleared) {
     // O_NONBLOCK: a FIFO in the file's place must not hold up the start. A symbolic link is
     // followed: the player may keep the records elsewhere.
     const int fd = ops.Open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
     if (fd < 0) {
         // No file there, or no folder to hold one: nothing was ever saved.
-        if (errno == ENOENT || errno == ENOTDIR) return {UnlockedBonusLevels(table), 0};
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {UnlockedBonusLevels(table, cannotBeCleared), 0};
         throw RecordsUnreadable(file, LastSystemError());
     }
     FileDescriptor descriptor(ops, fd);
@@ -204,11 +206,12 @@ LoadedRecords ReadRecordsFile(const std::filesystem::path& file, RecordTable& ta
         reader.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
     }
     reader.Finish();
-    return {UnlockedBonusLevels(table), reader.LinesSetAside()};
+    return {UnlockedBonusLevels(table, cannotBeCleared), reader.LinesSetAside()};
 }
 
-int LoadRecords(const std::filesystem::path& file, RecordTable& table, FileOps& ops) {
-    return ReadRecordsFile(file, table, ops).BonusLevelCount;
+int LoadRecords(const std::filesystem::path& file, RecordTable& table, FileOps& ops,
+                const CannotBeClearedTest& cannotBeCleared) {
+    return ReadRecordsFile(file, table, ops, cannotBeCleared).BonusLevelCount;
 }
 
 bool SaveRecords(const std::filesystem::path& file, const RecordTable& table, int bonusLevelCount,

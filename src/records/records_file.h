@@ -83,10 +83,13 @@ struct LoadedRecords {
 };
 
 // Fills `table` from `file`; a missing file (or a missing folder) changes nothing. Throws
-// RecordsUnreadable when the file exists but cannot be read.
-LoadedRecords ReadRecordsFile(const std::filesystem::path& file, RecordTable& table, FileOps& ops);
+// RecordsUnreadable when the file exists but cannot be read. The unlock rule sets aside the
+// levels `cannotBeCleared` proves cannot be cleared.
+LoadedRecords ReadRecordsFile(const std::filesystem::path& file, RecordTable& table, FileOps& ops,
+                              const CannotBeClearedTest& cannotBeCleared = {});
 // The same, returning only the BonusLevelCount.
-int LoadRecords(const std::filesystem::path& file, RecordTable& table, FileOps& ops);
+int LoadRecords(const std::filesystem::path& file, RecordTable& table, FileOps& ops,
+                const CannotBeClearedTest& cannotBeCleared = {});
 
 // Writes the records (FormatRecords) to `file` through a temporary file and a rename. Returns
 // false when it could not; the old file is then untouched.

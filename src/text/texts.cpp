@@ -34,6 +34,8 @@ constexpr std::array<TextEntry, kTextCount> kTexts = {{
 
     {TextId::Stuck, "Stuck", u"手づまり", u"Stuck!"},
     {TextId::CannotBeCleared, "CannotBeCleared", u"クリアできません", u"Cannot be cleared"},
+    {TextId::LevelCannotBeCleared, "LevelCannotBeCleared", u"このレベルはクリアできません",
+     u"This level cannot be cleared"},
     {TextId::NoHint, "NoHint", u"ヒントなし", u"No hint"},
 
     {TextId::Cheer1_0, "Cheer1_0", u"おっ", u"Oh!"},

@@ -31,6 +31,7 @@ enum class TextId : int {
     // Over the board, in the bitmap font.
     Stuck,
     CannotBeCleared,
+    LevelCannotBeCleared,
     NoHint,
     // The three praise lists, word by word in list order ("CheerL_I": list L, index I).
     Cheer1_0,

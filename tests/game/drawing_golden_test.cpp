@@ -136,6 +136,10 @@ const GoldenCase kCases[] = {
     // One line of eight characters, the widest; in English three lines, broken at the spaces.
     NoticeCase("notice_cannot_be_cleared", TextId::CannotBeCleared, Language::Japanese),
     NoticeCase("notice_cannot_be_cleared_en", TextId::CannotBeCleared, Language::English),
+    // Japanese broken where the katakana follow the hiragana; English in five lines.
+    NoticeCase("notice_level_cannot_be_cleared", TextId::LevelCannotBeCleared, Language::Japanese),
+    NoticeCase("notice_level_cannot_be_cleared_en", TextId::LevelCannotBeCleared,
+               Language::English),
     NoticeCase("notice_no_hint", TextId::NoHint, Language::Japanese),
     NoticeCase("notice_no_hint_en", TextId::NoHint, Language::English),
     {"board_level1", 768, 528,
@@ -194,7 +198,14 @@ TEST(NoticeLines, BreaksAtSpacesAndEveryNoticeFits) {
     EXPECT_EQ(NoticeLines(u"NO HINT"), (Lines{u"NO HINT"}));
     EXPECT_EQ(NoticeLines(u"CANNOT BE CLEARED"), (Lines{u"CANNOT", u"BE", u"CLEARED"}));
     EXPECT_EQ(NoticeLines(u"AB CD EF GHIJKLMNO"), (Lines{u"AB CD EF", u"GHIJKLMNO"}));
-    for (const TextId text : {TextId::CannotBeCleared, TextId::NoHint}) {
+    // Japanese has no blanks: a line may break where katakana or kanji follow hiragana.
+    EXPECT_EQ(NoticeLines(u"このレベルはクリアできません"),
+              (Lines{u"このレベルは", u"クリアできません"}));
+    EXPECT_EQ(NoticeLines(u"クリアできません"), (Lines{u"クリアできません"}));
+    EXPECT_EQ(NoticeLines(u"あいうえおかきくけこ漢字"), (Lines{u"あいうえおかきくけこ", u"漢字"}));
+    EXPECT_EQ(NoticeLines(u"サウンド オフ"), (Lines{u"サウンド オフ"}));
+    for (const TextId text :
+         {TextId::CannotBeCleared, TextId::LevelCannotBeCleared, TextId::NoHint}) {
         for (const Language language : {Language::Japanese, Language::English}) {
             for (const std::u16string& line : NoticeLines(Text(text, language))) {
                 EXPECT_LE(line.size(), static_cast<std::size_t>(kNoticeLineLength))

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 namespace bm {
 namespace {
@@ -24,6 +25,36 @@ TEST(UnlockRule, OpensBonusLevelsOnlyWhenEveryRegularLevelWasCleared) {
     EXPECT_EQ(UnlockedBonusLevels(table), kBonusLevels);
     table[1].ClearCount = 0;
     EXPECT_EQ(UnlockedBonusLevels(table), 0);
+}
+
+// Levels the solver proves cannot be cleared are left out; it is asked only about levels not
+// cleared, in order, until one of them can be.
+TEST(UnlockRule, LeavesOutTheLevelsThatCannotBeCleared) {
+    const struct {
+        const char* name;
+        std::vector<int> uncleared;
+        std::vector<int> asked;
+        int bonusLevels;
+    } cases[] = {
+        {"only levels that cannot be cleared", {7, 300}, {7, 300}, kBonusLevels},
+        {"one of them", {300}, {300}, kBonusLevels},
+        {"one that can be cleared besides", {7, 8, 300}, {7, 8}, 0},
+        {"one that can be cleared first", {2, 7, 300}, {2}, 0},
+        {"every level cleared", {}, {}, kBonusLevels},
+    };
+    for (const auto& c : cases) {
+        RecordTable table = AllRegularLevelsCleared();
+        for (const int level : c.uncleared) table[level].ClearCount = 0;
+        std::vector<int> asked;
+        const auto cannotBeCleared = [&](int level) {
+            asked.push_back(level);
+            return level == 7 || level == 300;
+        };
+        EXPECT_EQ(UnlockedBonusLevels(table, cannotBeCleared), c.bonusLevels) << c.name;
+        EXPECT_EQ(asked, c.asked) << c.name;
+        EXPECT_EQ(UnlockedBonusLevels(table), c.uncleared.empty() ? kBonusLevels : 0)
+            << c.name << ": without the test every level counts";
+    }
 }
 
 TEST(UnlockRule, LevelsAbove500DoNotCount) {

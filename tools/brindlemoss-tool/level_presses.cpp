@@ -1,5 +1,6 @@
 #include "level_presses.h"
 
+#include "game/first_position.h"
 #include "game/level.h"
 #include "game/move.h"
 #include "platform/local_time.h"
@@ -28,7 +29,8 @@ Judgement PlayLevelPresses(const LevelPresses& parsed, Game& game, Progress& pro
     game.services.LocalNow = SystemLocalTime;
     PosixFileOps system;
     if (parsed.records.in)
-        progress.BonusLevelCount = LoadRecords(*parsed.records.in, progress.RecordTable, system);
+        progress.BonusLevelCount =
+            LoadRecords(*parsed.records.in, progress.RecordTable, system, SolverProvesUnclearable);
     progress.CurrentLevel = parsed.level;
     Judgement judgement = MakeMap(game, progress);
     for (const PixelPoint& press : parsed.presses) {

@@ -5,6 +5,7 @@
 
 #include "arguments.h"
 #include "command.h"
+#include "game/first_position.h"
 #include "platform/headless/box_font_engine.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/posix_file_ops.h"
@@ -30,7 +31,8 @@ int RunRecordsLines(std::span<const std::string> args) {
     Progress progress;
     PosixFileOps files;
     if (records.in)
-        progress.BonusLevelCount = LoadRecords(*records.in, progress.RecordTable, files);
+        progress.BonusLevelCount =
+            LoadRecords(*records.in, progress.RecordTable, files, SolverProvesUnclearable);
 
     BoxFontEngine fonts;
     HeadlessBackend backend(fonts);
