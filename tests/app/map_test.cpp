@@ -195,6 +195,8 @@ TEST_F(Map, TheTotalsLineCountsTheFile) {
     OpenMap();
 
     // Fields: level, plays, clears, clears (counts), best score. Only levels 1 to 500 are open.
+    // The levels still to clear leave out those the test's own solver proves lost.
+    std::vector<int> hopelessLeft = LostLevels();
     int cleared = 0;
     long long attempts = 0, clears = 0, best = 0;
     for (const std::u16string& line : lines) {
@@ -203,12 +205,15 @@ TEST_F(Map, TheTotalsLineCountsTheFile) {
         for (std::string field; std::getline(in, field, ',') && fields.size() < 5;)
             fields.push_back(std::stoll(field));
         if (fields[0] > kRegularLevels) continue;
-        cleared += fields[3] != 0 ? 1 : 0;
+        if (fields[3] != 0) {
+            ++cleared;
+            std::erase(hopelessLeft, static_cast<int>(fields[0]));
+        }
         attempts += fields[1];
         clears += fields[3];
         best += fields[4];
     }
-    const int hopeless = static_cast<int>(MapWindow().CannotBeCleared().count());
+    const int hopeless = static_cast<int>(hopelessLeft.size());
     const auto n = [](long long v) { return FromUtf8(std::to_string(v)); };
     EXPECT_EQ(ToUtf8(MapWindow().lbTotals.Caption()),
               ToUtf8(TextWith(
