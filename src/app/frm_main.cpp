@@ -15,6 +15,7 @@
 #include "platform/raster/raster.h"
 #include "platform/window_system.h"
 #include "records/records_file.h"
+#include "screens/frm_about.h"
 #include "screens/frm_help.h"
 #include "screens/frm_map.h"
 #include "screens/frm_score.h"
@@ -24,7 +25,7 @@
 namespace bm {
 namespace {
 
-constexpr int kMenuButtons = 5;
+constexpr int kStripButtons = 6;
 // The hint's block shows its normal and its hover look in turn, two times each, ending on the
 // hover look; a notice stays on the board for 1.5 s.
 constexpr int kHintFlashMs = 150;
@@ -67,11 +68,12 @@ frmMain::frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress,
           auto button = make(index);
           // The records screen's text needs the fonts: pointing at its button (the hover look, or
           // a press) starts loading them, so that they are ready, or nearly, when it is clicked.
-          if (index == kRecords)
+          if (index == kRecords || index == kMenu)
               button->MouseMove.Connect([this](int, float, float) { System().Fonts().Prepare(); });
           return button;
       }),
       UCFont1(*this),
+      menu_(*this),
       game_(game),
       progress_(progress),
       settings_(settings),
@@ -98,6 +100,9 @@ frmMain::frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress,
 
     Events().KeyDown.Connect([this](KeyArgs& args) { Form_KeyDown(args); });
     PicMain.Events().MouseDown.Connect([this](const MouseArgs& m) { PicMain_MouseDown(m.x, m.y); });
+    // A click outside the open menu only closes it.
+    PicScore.Events().MouseDown.Connect([this](const MouseArgs&) { menu_.Dismiss(); });
+    PicStatusUp.Events().MouseDown.Connect([this](const MouseArgs&) { menu_.Dismiss(); });
     PicMain.Events().MouseMove.Connect([this](const MouseArgs& m) { PicMain_MouseMove(m.x, m.y); });
     strip::DragsWindow(PicStatusUp, *this);
     hintFlash_.Tick.Connect([this] { HintFlash_Timer(); });
@@ -149,15 +154,21 @@ void frmMain::KeepPlayState() {
 }
 
 void frmMain::ConfigureMenuButtons() {
-    for (int i = 0; i < kMenuButtons; ++i) {
-        // Records on the left to exit on the right end, each its picture of the sheet.
-        strip::ShowPicture(UcBtnClose.Load(i), pictures_.PicEnd(), static_cast<StripPicture>(i),
-                           strip::ButtonLeft(PicStatusUp.Width(), kMenuButtons - 1 - i));
+    for (int i = 0; i < kStripButtons; ++i) {
+        // Records on the left to exit on the right end, each its picture of the sheet; the menu
+        // left of them all.
+        const bool menu = i == kMenu;
+        strip::ShowPicture(UcBtnClose.Load(i), pictures_.PicEnd(),
+                           menu ? StripPicture::Menu : static_cast<StripPicture>(i),
+                           strip::ButtonLeft(PicStatusUp.Width(), menu ? kMenu : kExit - i));
     }
 }
 
 void frmMain::UcBtnClose_Click(int index) {
+    if (index != kMenu) menu_.Dismiss();
     switch (index) {
+        case kMenu:
+            return ToggleMenu();
         case kRecords:
             OpenScoreScreen();
             return;
@@ -221,6 +232,7 @@ void frmMain::Exit() {
     if (score_) score_->Close();
     if (help_) help_->Close();
     if (map_) map_->Close();
+    if (about_) about_->Close();
     Close();
 }
 
@@ -269,6 +281,32 @@ void frmMain::OpenHelp() {
     help_->Show();
 }
 
+void frmMain::ToggleMenu() {
+    if (menu_.IsOpen()) return menu_.Dismiss();
+    const UcButton& button = UcBtnClose[kMenu];
+    menu_.Open(button.Left(), button.Top() + button.Height() + 1,
+               {{TextId::MenuProgress, u"L", [this] { OpenMap(); }},
+                {TextId::MenuHelp, u"F1", [this] { OpenHelp(); }},
+                {TextId::MenuAbout, u"", [this] { OpenAbout(); }}},
+               language_);
+}
+
+void frmMain::OpenAbout() {
+    if (about_ && about_->IsOpen()) {
+        about_->BringToFront();
+        return;
+    }
+    System().Fonts().Prepare();
+    about_ = std::make_unique<frmAbout>(
+        System(), pictures_.PicEnd(), *this, language_,
+        frmAbout::Facts{FromUtf8(BM_VERSION), FromUtf8(BM_LICENCE), FromUtf8(BM_COPYRIGHT)});
+    about_->Show();
+}
+
+frmAbout* frmMain::AboutScreen() const {
+    return about_ && about_->IsOpen() ? about_.get() : nullptr;
+}
+
 frmHelp* frmMain::HelpScreen() const {
     return help_ && help_->IsOpen() ? help_.get() : nullptr;
 }
@@ -315,6 +353,11 @@ frmScore* frmMain::ScoreScreen() const {
 }
 
 void frmMain::Form_KeyDown(KeyArgs& args) {
+    if (menu_.IsOpen()) {
+        menu_.TakeKey(args.keyCode);
+        args.keyCode = 0;
+        return;
+    }
     const std::optional<KeyCommand> command = CommandOfKey(args.keyCode, args.shift);
     if (!command) return;
     // The key is the window's: none of its controls takes it as well.
@@ -360,6 +403,8 @@ void frmMain::RunKeyCommand(KeyCommand command) {
             return OpenMap();
         case KeyCommand::Sound:
             return ToggleSound();
+        case KeyCommand::Menu:
+            return ToggleMenu();
     }
 }
 
@@ -387,6 +432,7 @@ void frmMain::ReshowCurrentCell() {
 }
 
 void frmMain::PicMain_MouseDown(int x, int y) {
+    if (menu_.IsOpen()) return menu_.Dismiss();
     PressCell(game_.screen.CellAtPixel(x, y));
 }
 

@@ -24,12 +24,14 @@
 #include "records/progress_keeper.h"
 #include "records/settings_file.h"
 #include "screens/main_keys.h"
+#include "screens/title_menu.h"
 #include "text/texts.h"
 #include "text/uc_font_control.h"
 #include "util/wait.h"
 
 namespace bm {
 
+class frmAbout;
 class frmHelp;
 class frmMap;
 class frmScore;
@@ -41,7 +43,14 @@ class frmScore;
 class frmMain : public Window, private GameView {
   public:
     // The menu actions, by button index.
-    enum Action : int { kRecords = 0, kPrevious = 1, kRestart = 2, kNext = 3, kExit = 4 };
+    enum Action : int {
+        kRecords = 0,
+        kPrevious = 1,
+        kRestart = 2,
+        kNext = 3,
+        kExit = 4,
+        kMenu = 5  // the menu button, left of the records button
+    };
 
     // Every text of the window and of the screens it opens speaks `language`. With a play state
     // keeper the window writes what is on the board at every change of position or level and at
@@ -78,6 +87,10 @@ class frmMain : public Window, private GameView {
     frmHelp* HelpScreen() const;
     // The map of progress while it is open.
     frmMap* MapScreen() const;
+    // The About window while it is open.
+    frmAbout* AboutScreen() const;
+    // The title strip's menu, open or closed.
+    const TitleMenu& Menu() const { return menu_; }
 
     // The current cell: the one the pointer last lay over or the arrow keys moved to. None before
     // the first and after a level is built.
@@ -92,12 +105,17 @@ class frmMain : public Window, private GameView {
     PictureBox PicStatusUp;
     ControlArray<UcButton> UcBtnClose;
     UCFontControl UCFont1;
+    // Over everything else of the window while it is open.
+    TitleMenu menu_;
 
   private:
     void ConfigureMenuButtons();
     // Menu action 0: opens the records screen, or brings the open one to the front; either way
     // its list is rebuilt.
     void OpenScoreScreen();
+    // The menu button and F10: opens the menu under the button, or closes the open one.
+    void ToggleMenu();
+    void OpenAbout();
     // F1: opens the help window, or brings the open one to the front.
     void OpenHelp();
     // L: opens the map of progress, or brings the open one to the front.
@@ -190,6 +208,7 @@ class frmMain : public Window, private GameView {
     // Loaded when it is first shown, discarded when the next opening loads it anew.
     std::unique_ptr<frmScore> score_;
     std::unique_ptr<frmHelp> help_;
+    std::unique_ptr<frmAbout> about_;
     // Kept between openings, with what the solver found of the levels' first positions.
     std::unique_ptr<frmMap> map_;
     std::optional<int> mapChoice_;

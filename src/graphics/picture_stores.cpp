@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "assets/asset_store.h"
+#include "graphics/block_marks.h"
 #include "graphics/fade_strip.h"
 #include "platform/raster/raster.h"
 
@@ -20,8 +21,25 @@ PictureStores::PictureStores(std::array<Surface, 3> blockSheets, Surface menuBut
 const Surface& PictureStores::PicBlock(int set) const {
     std::optional<Surface>& sheet = PicBlock_.at(set);
     // A sheet is decoded when a level of its set first needs it: level 1 needs only set 0.
-    if (!sheet) sheet = LoadAssetPicture("blocks" + std::to_string(set) + ".png");
+    if (!sheet) {
+        sheet = LoadAssetPicture("blocks" + std::to_string(set) + ".png");
+        if (marks_) DrawBlockMarks(*sheet);
+    }
     return *sheet;
+}
+
+void PictureStores::SetMarks(bool marks) {
+    if (marks == marks_) return;
+    marks_ = marks;
+    for (auto& sheet : PicBlock_) sheet.reset();
+    // The next build starts from the sheet as it now is.
+    const std::int32_t builtFor = FadeBuiltFor_;
+    FadeBuiltFor_ = 0;
+    if (builtFor > 0) myMakeFade(builtFor - 1);
+}
+
+void PictureStores::UseMenuSheet(std::string_view menuSheet) {
+    PicEnd_ = LoadAssetPicture(menuSheet);
 }
 
 const Surface& PictureStores::FadeSheet() const {

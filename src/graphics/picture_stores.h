@@ -46,6 +46,14 @@ class PictureStores {
     // they already belong to it.
     void myMakeFade(std::int32_t BlockSet);
 
+    // Whether the block sheets carry their values' marks (block_marks.h). A change drops the
+    // sheets and strips, to be loaded and built again as they are next asked for.
+    bool Marks() const { return marks_; }
+    void SetMarks(bool marks);
+    // Takes the menu-button sheet from the embedded picture `menuSheet` (the player chose another
+    // language); the buttons showing it keep their pointer to it.
+    void UseMenuSheet(std::string_view menuSheet);
+
   private:
     const Surface& FadeSheet() const;
 
@@ -55,6 +63,7 @@ class PictureStores {
     mutable std::vector<std::optional<Surface>> PicFade_;
     std::int32_t FadeBuiltFor_ = 0;
     int stripsBuilt_ = 0;
+    bool marks_ = false;
 };
 
 }  // namespace bm

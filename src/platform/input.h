@@ -32,6 +32,8 @@ inline constexpr int kInsert = 45;
 inline constexpr int kDelete = 46;
 // '0'..'9' and 'A'..'Z' are their ASCII codes; F1..F12 are 112..123.
 inline constexpr int kF1 = 112;
+inline constexpr int kF10 = kF1 + 9;
+inline constexpr int kComma = 188;  // the comma key, as Ctrl+, (the desktop's Preferences) names it
 }  // namespace key
 
 // A pointer event as an element sees it: x and y in the element's pixels, negative or beyond its

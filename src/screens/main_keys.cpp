@@ -31,6 +31,7 @@ constexpr KeyBinding kKeys[] = {
     {'Q', kCtrlKey, KeyCommand::Exit, TextId::HelpDoesExit},
     {key::kF1, 0, KeyCommand::Help, TextId::HelpDoesHelp},
     {'M', 0, KeyCommand::Sound, TextId::HelpDoesSound},
+    {key::kF10, 0, KeyCommand::Menu, TextId::HelpDoesMenu},
 };
 
 bool IsArrow(int keyCode) {
@@ -51,6 +52,8 @@ std::u16string KeyName(int keyCode) {
             return u"Page Up";
         case key::kPageDown:
             return u"Page Down";
+        case key::kComma:
+            return u",";
         default:
             break;
     }

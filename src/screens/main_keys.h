@@ -26,7 +26,8 @@ enum class KeyCommand {
     Help,
     Hint,
     Map,
-    Sound
+    Sound,
+    Menu
 };
 
 // One key of the main window: its code, exactly the modifiers it takes (a ShiftMask: Escape with

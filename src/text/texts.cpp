@@ -22,6 +22,7 @@ constexpr std::array<TextEntry, kTextCount> kTexts = {{
     {TextId::MenuNext, "MenuNext", u"次へ", u"Next"},
     {TextId::MenuExit, "MenuExit", u"終了", u"Quit"},
     {TextId::MenuClose, "MenuClose", u"閉じる", u"Close"},
+    {TextId::MenuMenu, "MenuMenu", u"メニュー", u"Menu"},
 
     {TextId::ScoreLevel, "ScoreLevel", u"レベル:Ⅱ", u"Lvl:Ⅱ"},
     {TextId::ScorePlays, "ScorePlays", u"Σ　挑戦回数:Ⅴ", u"Σ Play:Ⅴ"},
@@ -183,6 +184,14 @@ constexpr std::array<TextEntry, kTextCount> kTexts = {{
      u"{}　エンディングまで残り {}　挑戦 {}　クリア {}　記録合計 {}",
      u"{}  {} left to the ending  Attempts {}  Clears {}  Best total {}"},
     {TextId::HelpDoesSound, "HelpDoesSound", u"サウンドのオン、オフ", u"sound on or off"},
+    {TextId::MenuSettings, "MenuSettings", u"設定…", u"Settings…"},
+    {TextId::MenuProgress, "MenuProgress", u"進み具合", u"Progress"},
+    {TextId::MenuHelp, "MenuHelp", u"ヘルプ", u"Help"},
+    {TextId::MenuAbout, "MenuAbout", u"このゲームについて", u"About"},
+    {TextId::AboutTitle, "AboutTitle", u"このゲームについて", u"About Brindlemoss"},
+    {TextId::AboutVersion, "AboutVersion", u"バージョン {}", u"Version {}"},
+    {TextId::HelpDoesMenu, "HelpDoesMenu", u"メニュー", u"the menu"},
+    {TextId::HelpDoesSettings, "HelpDoesSettings", u"設定", u"settings"},
     {TextId::SoundOff, "SoundOff", u"サウンド オフ", u"Sound off"},
     {TextId::SoundOn, "SoundOn", u"サウンド オン", u"Sound on"},
 }};

@@ -20,6 +20,7 @@ enum class TextId : int {
     MenuNext,
     MenuExit,
     MenuClose,
+    MenuMenu,
     // The score bar: each piece stands between two number fields, with its colour codes and
     // blanks, so both languages put the numbers in the same cells.
     ScoreLevel,
@@ -142,6 +143,15 @@ enum class TextId : int {
     MapClearedAll,
     MapTotals,
     HelpDoesSound,
+    // The title strip's menu, its entries, and the About window.
+    MenuSettings,
+    MenuProgress,
+    MenuHelp,
+    MenuAbout,
+    AboutTitle,
+    AboutVersion,
+    HelpDoesMenu,
+    HelpDoesSettings,
     // The notices of M.
     SoundOff,
     SoundOn,

@@ -94,7 +94,8 @@ void HeadlessGame::PressCell(Cell cell) {
 }
 
 void HeadlessGame::PressMenuButton(int index) {
-    ClickAt(522 + 55 * index + 27, 12);
+    // The menu button stands left of the records button.
+    ClickAt(522 + 55 * (index == frmMain::kMenu ? -1 : index) + 27, 12);
 }
 
 void HeadlessGame::PressKey(int keyCode, int shift) {

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PictureSize{"blocks0.png", 1056, 144}, PictureSize{"blocks1.png", 1056, 144},
                     PictureSize{"blocks2.png", 1056, 144}, PictureSize{"glyphs.png", 1248, 1296},
                     PictureSize{"swatches.png", 480, 48}, PictureSize{"faces.png", 184, 184},
-                    PictureSize{"menu_buttons.png", 330, 54},
+                    PictureSize{"menu_buttons.png", 385, 54},
                     PictureSize{"title_main.png", 800, 24}, PictureSize{"title_score.png", 400, 24},
                     PictureSize{"font_emblem.png", 28, 28}, PictureSize{"hand_cursor.png", 32, 32},
                     PictureSize{"brindlemoss-64.png", 64, 64}),

@@ -25,7 +25,7 @@ TEST(PictureStores, LoadsTheSheetsAndHasOnlyStripZeroBeforeTheFirstBuild) {
         EXPECT_EQ(pic.PicBlock(set).Width(), 1056);
         EXPECT_EQ(pic.PicBlock(set).Height(), 144);
     }
-    EXPECT_EQ(pic.PicEnd().Width(), 330);
+    EXPECT_EQ(pic.PicEnd().Width(), 385);
     EXPECT_EQ(pic.PicEnd().Height(), 54);
     EXPECT_EQ(pic.PicFadeCount(), 1);
     EXPECT_EQ(pic.FadeBuiltFor(), 0);

@@ -1,5 +1,6 @@
 // The pictures around the board: menu buttons, title strips, the text control's emblem, the cursor.
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -38,9 +39,11 @@ void Label(cairo_t* cr, const std::string& text, const TextStyle& style, double 
 constexpr int kButtonWidth = 55;
 constexpr int kButtonHeight = 18;
 constexpr double kLabelSize = 12.5;
-// The captions in sheet order: records, previous, restart, next, exit, close.
+// The captions in sheet order: records, previous, restart, next, exit, close, menu.
 constexpr TextId kButtonLabels[] = {TextId::MenuRecords, TextId::MenuPrevious, TextId::MenuRestart,
-                                    TextId::MenuNext,    TextId::MenuExit,     TextId::MenuClose};
+                                    TextId::MenuNext,    TextId::MenuExit,     TextId::MenuClose,
+                                    TextId::MenuMenu};
+constexpr int kButtons = static_cast<int>(std::size(kButtonLabels));
 
 enum Look { Up, Hover, Pressed };
 
@@ -178,10 +181,10 @@ void WriteMenuButtons(const std::filesystem::path& folder) {
     // One sheet per language, the same layout: the game picks the sheet of the player's language.
     for (auto [language, name] : {std::pair{Language::Japanese, "menu_buttons.png"},
                                   std::pair{Language::English, "menu_buttons_en.png"}}) {
-        Canvas sheet(6 * kButtonWidth, 3 * kButtonHeight);
+        Canvas sheet(kButtons * kButtonWidth, 3 * kButtonHeight);
         cairo_t* cr = sheet.Context();
         const TextStyle style = LabelStyle(language);
-        for (int column = 0; column < 6; ++column) {
+        for (int column = 0; column < kButtons; ++column) {
             const std::string label = ToUtf8(Text(kButtonLabels[column], language));
             CheckLabelFits(cr, label, style);
             for (Look look : {Up, Hover, Pressed}) {

@@ -93,6 +93,8 @@ int VirtualKeyOf(SDL_Keycode code) {
             return key::kInsert;
         case SDLK_DELETE:
             return key::kDelete;
+        case SDLK_COMMA:
+            return key::kComma;
         default:
             return 0;
     }

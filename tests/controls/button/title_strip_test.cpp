@@ -54,7 +54,7 @@ struct TitleStrip {
 
 TEST(TitleStrip, MenuButtonsDrawTheUpHoverAndPressedRowsOfTheSheet) {
     TitleStrip t;
-    ASSERT_EQ(t.sheet.Width(), 330);
+    ASSERT_EQ(t.sheet.Width(), 385);
     ASSERT_EQ(t.sheet.Height(), 54);
     for (int i = 0; i < kButtons; ++i) {
         EXPECT_EQ(t.buttons[i]->Bounds(), (Rect{522 + 55 * i, 3, 55, 18}));
