@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "app/program.h"
 #include "assets/asset_store.h"
 #include "game/board_drawing.h"
 #include "game/hint.h"
@@ -19,6 +20,7 @@
 #include "screens/frm_help.h"
 #include "screens/frm_map.h"
 #include "screens/frm_score.h"
+#include "screens/frm_settings.h"
 #include "screens/frm_version.h"
 #include "util/cp932.h"
 
@@ -56,7 +58,7 @@ std::shared_ptr<const std::vector<std::uint8_t>> WaveResource(std::string_view n
 }  // namespace
 
 frmMain::frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress,
-                 SettingsKeeper& settings, PictureStores& pictures, Language language,
+                 SettingsKeeper& settings, PictureStores& pictures, Language desktopLanguage,
                  PlayStateKeeper* playState)
     : Window(system, {0, 0, 800, 600}, kBlack),
       PicMain(*this, {16, 48, 768, 528}, kBlack),
@@ -79,7 +81,7 @@ frmMain::frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress,
       settings_(settings),
       pictures_(pictures),
       playState_(playState),
-      language_(language),
+      language_(ChosenLanguage(settings.Current(), desktopLanguage)),
       wait_(system.Clock()),
       chuo_(WaveResource("chuo.wav")),
       hand_(HandPointer()),
@@ -92,6 +94,7 @@ frmMain::frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress,
                     }),
       hintFlash_(system, kHintFlashMs),
       hintNotice_(system, kHintNoticeMs) {
+    desktopLanguage_ = desktopLanguage;
     SetCaption(u"Brindlemoss");
     SetKeyPreview(true);
     UCFont1.SetVisible(false);
@@ -233,6 +236,7 @@ void frmMain::Exit() {
     if (help_) help_->Close();
     if (map_) map_->Close();
     if (about_) about_->Close();
+    if (settingsWindow_) settingsWindow_->Close();
     Close();
 }
 
@@ -285,7 +289,8 @@ void frmMain::ToggleMenu() {
     if (menu_.IsOpen()) return menu_.Dismiss();
     const UcButton& button = UcBtnClose[kMenu];
     menu_.Open(button.Left(), button.Top() + button.Height() + 1,
-               {{TextId::MenuProgress, u"L", [this] { OpenMap(); }},
+               {{TextId::MenuSettings, u"Ctrl+,", [this] { OpenSettings(); }},
+                {TextId::MenuProgress, u"L", [this] { OpenMap(); }},
                 {TextId::MenuHelp, u"F1", [this] { OpenHelp(); }},
                 {TextId::MenuAbout, u"", [this] { OpenAbout(); }}},
                language_);
@@ -301,6 +306,54 @@ void frmMain::OpenAbout() {
         System(), pictures_.PicEnd(), *this, language_,
         frmAbout::Facts{FromUtf8(BM_VERSION), FromUtf8(BM_LICENCE), FromUtf8(BM_COPYRIGHT)});
     about_->Show();
+}
+
+void frmMain::OpenSettings() {
+    if (settingsWindow_ && settingsWindow_->IsOpen()) {
+        settingsWindow_->BringToFront();
+        return;
+    }
+    System().Fonts().Prepare();
+    settingsWindow_ = std::make_unique<frmSettings>(
+        System(), pictures_.PicEnd(), *this, language_, settings_.Current(),
+        [](int size) { return size == kAutomaticSize; },
+        [this](const Settings& settings) { ApplySettings(settings); });
+    settingsWindow_->Show();
+}
+
+frmSettings* frmMain::SettingsScreen() const {
+    return settingsWindow_ && settingsWindow_->IsOpen() ? settingsWindow_.get() : nullptr;
+}
+
+void frmMain::ApplySettings(const Settings& settings) {
+    const Settings before = settings_.Current();
+    ChangeSettings(settings);
+    if (settings.marks != before.marks) {
+        pictures_.SetMarks(settings.marks);
+        ShowBoard(JudgeBoard(game_.position, game_.size));
+        ReshowCurrentCell();
+    }
+    const Language language = ChosenLanguage(settings, desktopLanguage_);
+    if (language != language_) SwitchLanguage(language);
+}
+
+void frmMain::SwitchLanguage(Language language) {
+    language_ = language;
+    pictures_.UseMenuSheet(MenuButtonSheet(language));
+    for (const auto& [index, button] : UcBtnClose.Items()) button->iRefresh();
+    ShowScore();
+    ShowBoard(JudgeBoard(game_.position, game_.size));
+    ReshowCurrentCell();
+    // The other windows speak the language they were loaded in: they are loaded anew.
+    for (Window* window :
+         std::initializer_list<Window*>{score_.get(), help_.get(), map_.get(), about_.get()}) {
+        if (window) window->Close();
+    }
+    score_.reset();
+    help_.reset();
+    map_.reset();
+    about_.reset();
+    if (settingsWindow_) settingsWindow_->Relabel(language);
 }
 
 frmAbout* frmMain::AboutScreen() const {
@@ -405,6 +458,8 @@ void frmMain::RunKeyCommand(KeyCommand command) {
             return ToggleSound();
         case KeyCommand::Menu:
             return ToggleMenu();
+        case KeyCommand::Settings:
+            return OpenSettings();
     }
 }
 

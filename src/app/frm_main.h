@@ -32,6 +32,7 @@
 namespace bm {
 
 class frmAbout;
+class frmSettings;
 class frmHelp;
 class frmMap;
 class frmScore;
@@ -52,11 +53,13 @@ class frmMain : public Window, private GameView {
         kMenu = 5  // the menu button, left of the records button
     };
 
-    // Every text of the window and of the screens it opens speaks `language`. With a play state
+    // Every text of the window and of the screens it opens speaks the language the settings
+    // choose, `desktopLanguage` when they leave it to the desktop. With a play state
     // keeper the window writes what is on the board at every change of position or level and at
     // the exit.
     frmMain(WindowSystem& system, Game& game, ProgressKeeper& progress, SettingsKeeper& settings,
-            PictureStores& pictures, Language language, PlayStateKeeper* playState = nullptr);
+            PictureStores& pictures, Language desktopLanguage,
+            PlayStateKeeper* playState = nullptr);
     ~frmMain() override;
 
     // The load event: lays the window out, configures the buttons and comes back to the saved
@@ -87,6 +90,8 @@ class frmMain : public Window, private GameView {
     frmHelp* HelpScreen() const;
     // The map of progress while it is open.
     frmMap* MapScreen() const;
+    // The settings window while it is open.
+    frmSettings* SettingsScreen() const;
     // The About window while it is open.
     frmAbout* AboutScreen() const;
     // The title strip's menu, open or closed.
@@ -116,6 +121,12 @@ class frmMain : public Window, private GameView {
     // The menu button and F10: opens the menu under the button, or closes the open one.
     void ToggleMenu();
     void OpenAbout();
+    // Ctrl+, and the menu: opens the settings window, or brings the open one to the front.
+    void OpenSettings();
+    // What the settings window changed, in force at once and saved.
+    void ApplySettings(const Settings& settings);
+    // Every window in `language`: this one drawn anew, the others loaded anew when next opened.
+    void SwitchLanguage(Language language);
     // F1: opens the help window, or brings the open one to the front.
     void OpenHelp();
     // L: opens the map of progress, or brings the open one to the front.
@@ -209,6 +220,8 @@ class frmMain : public Window, private GameView {
     std::unique_ptr<frmScore> score_;
     std::unique_ptr<frmHelp> help_;
     std::unique_ptr<frmAbout> about_;
+    std::unique_ptr<frmSettings> settingsWindow_;
+    Language desktopLanguage_ = Language::Japanese;
     // Kept between openings, with what the solver found of the levels' first positions.
     std::unique_ptr<frmMap> map_;
     std::optional<int> mapChoice_;

@@ -83,8 +83,8 @@ int main(int argc, char** argv) {
     }
     // The game speaks the desktop's language, as the other programs of the desktop do, unless
     // the player chose one.
-    const bm::Language language =
-        bm::ChosenLanguage(settings.Current(), bm::LanguageOfLocale(bm::MessagesLocale()));
+    const bm::Language desktopLanguage = bm::LanguageOfLocale(bm::MessagesLocale());
+    const bm::Language language = bm::ChosenLanguage(settings.Current(), desktopLanguage);
     try {
         // The first frame's pictures decode on the second core while SDL connects to the display.
         std::optional<bm::PicturePreload> preload(std::in_place, FirstFramePictures(language));
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
         bm::RgbaPicture icon = bm::LoadAssetRgba("brindlemoss-64.png");
         backend.SetIcon(icon.width, icon.height, std::move(icon.rgba));
         bm::WindowSystem system(backend);
-        bm::Program program(system, place->file, language, settings,
+        bm::Program program(system, place->file, desktopLanguage, settings,
                             {.playStateFile = playState->file});
         program.KeepLock(*guard);
         program.Start();

@@ -25,10 +25,10 @@ Language ChosenLanguage(const Settings& settings, Language desktop) {
     return desktop;
 }
 
-Program::Program(WindowSystem& system, std::filesystem::path recordsFile, Language language,
+Program::Program(WindowSystem& system, std::filesystem::path recordsFile, Language desktopLanguage,
                  SettingsKeeper& settings, StartOptions options)
     : system_(system),
-      language_(language),
+      desktopLanguage_(desktopLanguage),
       settings_(settings),
       progress_(std::move(recordsFile), files_, SolverProvesUnclearable) {
     if (options.playStateFile) playState_.emplace(*options.playStateFile, files_);
@@ -41,7 +41,11 @@ Program::~Program() {
 }
 
 void Program::Start() {
-    pictures_ = std::make_unique<frmPic>(system_, PictureStores(MenuButtonSheet(language_)));
+    pictures_ = std::make_unique<frmPic>(
+        system_,
+        PictureStores(MenuButtonSheet(ChosenLanguage(settings_.Current(), desktopLanguage_))));
+    // Marked sheets, when the player wants them, before any strip is built from them.
+    pictures_->Stores().SetMarks(settings_.Current().marks);
     game_.size = BoardSize{.MaxColumn = 7, .MaxRow = 10};
     progress_.Load();
     SavedPlay saved;
@@ -54,7 +58,7 @@ void Program::Start() {
     auto fade = std::async(std::launch::async,
                            [this, blockSet] { pictures_->Stores().myMakeFade(blockSet); });
     main_ = std::make_unique<frmMain>(system_, game_, progress_, settings_, pictures_->Stores(),
-                                      language_, playState_ ? &*playState_ : nullptr);
+                                      desktopLanguage_, playState_ ? &*playState_ : nullptr);
     fade.get();
     // A close request from the desktop leaves like the exit button, so the records are saved.
     system_.QuitRequested.Connect([this] { main_->CloseRequest(); });

@@ -34,9 +34,10 @@ struct StartOptions {
 // file, the game on the board, the hidden picture window and the main window.
 class Program {
   public:
-    // Every window speaks `language`; `settings` (loaded, and outliving the program) are the
-    // player's, which the settings window changes.
-    Program(WindowSystem& system, std::filesystem::path recordsFile, Language language,
+    // Every window speaks the language the settings choose, `desktopLanguage` when they leave
+    // it to the desktop; `settings` (loaded, and outliving the program) are the player's, which
+    // the settings window changes.
+    Program(WindowSystem& system, std::filesystem::path recordsFile, Language desktopLanguage,
             SettingsKeeper& settings, StartOptions options = {});
     ~Program();
     Program(const Program&) = delete;
@@ -61,7 +62,7 @@ class Program {
 
   private:
     WindowSystem& system_;
-    Language language_;
+    Language desktopLanguage_;
     SettingsKeeper& settings_;
     PosixFileOps files_;
     ProgressKeeper progress_;

@@ -20,8 +20,10 @@ frmAbout::frmAbout(WindowSystem& system, const Surface& PicEnd, const Window& ov
       titleStrip(*this, kWidth, PicEnd),
       lbLines([this](int) { return std::make_unique<Label>(*this); }) {
     const std::u16string title(Text(TextId::AboutTitle, language));
-    SetCaption(title);
+    SetCaption(TextWith(TextId::WindowTitle, language, title));
     SetShowInTaskbar(false);
+    // The desktop keeps it in front of the game's window, as a dialog of it.
+    SetOwner(&over);
     SetKeyPreview(true);
     PlaceForm(*this, kWidth, kHeight, false, over.Left() + (over.Width() - kWidth) / 2,
               over.Top() + (over.Height() - kHeight) / 2);

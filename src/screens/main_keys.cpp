@@ -32,6 +32,7 @@ constexpr KeyBinding kKeys[] = {
     {key::kF1, 0, KeyCommand::Help, TextId::HelpDoesHelp},
     {'M', 0, KeyCommand::Sound, TextId::HelpDoesSound},
     {key::kF10, 0, KeyCommand::Menu, TextId::HelpDoesMenu},
+    {key::kComma, kCtrlKey, KeyCommand::Settings, TextId::HelpDoesSettings},
 };
 
 bool IsArrow(int keyCode) {

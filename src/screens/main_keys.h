@@ -27,7 +27,8 @@ enum class KeyCommand {
     Hint,
     Map,
     Sound,
-    Menu
+    Menu,
+    Settings
 };
 
 // One key of the main window: its code, exactly the modifiers it takes (a ShiftMask: Escape with

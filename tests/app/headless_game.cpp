@@ -67,8 +67,7 @@ void HeadlessGame::StartGame(Language language, StartOptions options) {
     program_.reset();
     settings_.emplace(settingsFile_, files_);
     settings_->Load();
-    program_.emplace(system, recordsFile_, ChosenLanguage(settings_->Current(), language),
-                     *settings_, std::move(options));
+    program_.emplace(system, recordsFile_, language, *settings_, std::move(options));
     program_->Start();
 }
 

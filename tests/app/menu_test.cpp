@@ -49,30 +49,32 @@ TEST_P(TitleStripMenu, F10TheArrowsAndReturnChooseAnEntry) {
     ASSERT_TRUE(MenuOpen());
     EXPECT_EQ(Main().Menu().Lit(), 0);
     PressKey(key::kUp);
-    EXPECT_EQ(Main().Menu().Lit(), 2) << "the light wraps";
+    EXPECT_EQ(Main().Menu().Lit(), 3) << "the light wraps";
+    PressKey(key::kDown);
+    EXPECT_EQ(Main().Menu().Lit(), 0);
     PressKey(key::kDown);
     PressKey(key::kDown);
     PressKey(key::kReturn);
     EXPECT_FALSE(MenuOpen());
-    ASSERT_NE(Main().HelpScreen(), nullptr) << "the second entry is the help";
+    ASSERT_NE(Main().HelpScreen(), nullptr) << "the third entry is the help";
 }
 
 TEST_P(TitleStripMenu, AClickOnAnEntryRunsIt) {
     PressMenuButton(frmMain::kMenu);
-    const Point about = RowPixel(2);
+    const Point about = RowPixel(3);
     // The pointer leaves the button, whose hover look holds the pointer till then, on its way.
     MoveTo(about.x, about.y - 30);
     MoveTo(about.x, about.y);
-    EXPECT_EQ(Main().Menu().Lit(), 2) << "the pointer lights the entry under it";
+    EXPECT_EQ(Main().Menu().Lit(), 3) << "the pointer lights the entry under it";
     ClickAt(about.x, about.y);
     EXPECT_FALSE(MenuOpen());
     ASSERT_NE(Main().AboutScreen(), nullptr);
 
     PressKey(key::kF10);
     ASSERT_TRUE(MenuOpen());
-    const Point map = RowPixel(0);
+    const Point map = RowPixel(1);
     ClickAt(map.x, map.y);
-    EXPECT_NE(Main().MapScreen(), nullptr) << "the first entry is the map of progress";
+    EXPECT_NE(Main().MapScreen(), nullptr) << "the second entry is the map of progress";
 }
 
 TEST_P(TitleStripMenu, EscapeOrAClickOutsideClosesItAndDoesNothingElse) {

@@ -9,6 +9,9 @@
 #include "game/board_drawing.h"
 #include "headless_game.h"
 #include "platform/input.h"
+#include "screens/frm_help.h"
+#include "screens/frm_score.h"
+#include "screens/frm_settings.h"
 #include "text/texts.h"
 
 namespace bm::testing_game {
@@ -85,6 +88,119 @@ TEST_F(SettingsInPlay, AChosenLanguageOverridesTheDesktops) {
     WriteSettings("language=auto\n");
     StartGame(Language::English);
     EXPECT_TRUE(SameArea(Main().Screen(), 522, 3, english, 0, 0, 275, 18));
+}
+
+}  // namespace
+}  // namespace bm::testing_game
+
+namespace bm::testing_game {
+namespace {
+
+// The settings window as the player reaches it: the menu's first entry, by the mouse.
+class SettingsWindow : public SettingsInPlay {
+  protected:
+    void SetUp() override { StartGame(); }
+    frmSettings& OpenByMouse() {
+        PressMenuButton(frmMain::kMenu);
+        // Into the menu's first row, the pointer leaving the button on its way.
+        ClickAt(467 + 40, 22 + 1 + 12 + 10);
+        ClickAt(467 + 40, 22 + 1 + 12);
+        frmSettings* window = Main().SettingsScreen();
+        if (!window) ADD_FAILURE() << "the menu opened no settings window";
+        return *window;
+    }
+    void Choose(frmSettings& window, int row, int choice) {
+        const Rect area = window.ChoiceArea(row, choice);
+        const int x = area.left + area.width / 2, y = area.top + area.height / 2;
+        backend.MovePointer(window, x, y);
+        backend.ClickAt(window, x, y);
+        system.Pump();
+    }
+    // Whether every cell of the board but the current one shows `sheet`'s normal look of its
+    // block.
+    bool BoardShows(const Surface& sheet) {
+        const Board& board = State().position.Board;
+        for (int column = 0; column <= State().size.MaxColumn; ++column) {
+            for (int row = 0; row <= State().size.MaxRow; ++row) {
+                const int value = board.At(row, column);
+                if (Main().CurrentCell() == Cell{column, row}) continue;
+                if (value > 0 && !SameArea(Main().PicMain.Image(), State().screen.CellX(column),
+                                           BoardScreen::CellY(row), sheet, kCellWidth * value, 0,
+                                           kCellWidth, kCellHeight))
+                    return false;
+            }
+        }
+        return true;
+    }
+};
+
+TEST_F(SettingsWindow, TheMenuOpensItAndCtrlCommaBringsTheSameOneToTheFront) {
+    frmSettings& window = OpenByMouse();
+    EXPECT_NE(window.Caption().find(Text(TextId::SettingsTitle, Language::Japanese)),
+              std::u16string::npos);
+    EXPECT_EQ(window.Current(), Settings{});
+    PressKey(key::kComma, kCtrlKey);
+    EXPECT_EQ(Main().SettingsScreen(), &window);
+    backend.PressKey(window, key::kEscape);
+    backend.ReleaseKey(window, key::kEscape);
+    system.Pump();
+    EXPECT_EQ(Main().SettingsScreen(), nullptr);
+    EXPECT_TRUE(Main().IsOpen());
+    PressKey(key::kComma, kCtrlKey);
+    EXPECT_NE(Main().SettingsScreen(), nullptr);
+}
+
+TEST_F(SettingsWindow, EachChangeIsInForceAtOnceAndSaved) {
+    frmSettings& window = OpenByMouse();
+    Choose(window, frmSettings::kSound, 1);
+    EXPECT_FALSE(PlayerSettings().Current().sound);
+    EXPECT_NE(SettingsBytes().find("sound=off\n"), std::string::npos);
+    Choose(window, frmSettings::kStart, 1);
+    EXPECT_NE(SettingsBytes().find("start=level1\n"), std::string::npos);
+    PressCell({1, 10});
+    EXPECT_TRUE(backend.PlayedWaves().empty());
+}
+
+TEST_F(SettingsWindow, MarksOnMarkEveryLookAndOffGiveTodaysPictures) {
+    const Surface plain = Sheet();
+    frmSettings& window = OpenByMouse();
+    Choose(window, frmSettings::kMarks, 1);
+    referencePictures.SetMarks(true);
+    const Surface& marked = Sheet();
+    EXPECT_TRUE(BoardShows(marked)) << "the board is drawn anew with the marks";
+    EXPECT_FALSE(BoardShows(plain));
+    // The break strips are the marked sheet's too: a press shows the marked pressed look and
+    // breaks through the marked frames, leaving the rest of the board marked.
+    PressCell({1, 10});
+    EXPECT_TRUE(BoardShows(marked));
+    EXPECT_TRUE(
+        SameArea(Strip(3), 0, 0, marked, kCellWidth * 3, kCellHeight, kCellWidth, kCellHeight));
+    Choose(window, frmSettings::kMarks, 0);
+    referencePictures.SetMarks(false);
+    EXPECT_TRUE(BoardShows(plain));
+}
+
+TEST_F(SettingsWindow, ALanguageChosenThereSpeaksAtOnce) {
+    frmSettings& window = OpenByMouse();
+    PressKey('S');  // a records screen loaded in Japanese
+    Choose(window, frmSettings::kLanguage, 2);
+    const Surface english = LoadAssetPicture("menu_buttons_en.png");
+    EXPECT_TRUE(SameArea(Main().Screen(), 467, 3, english, 6 * 55, 0, 55, 18));
+    EXPECT_TRUE(SameArea(Main().Screen(), 522, 3, english, 0, 0, 275, 18));
+    EXPECT_NE(window.Caption().find(Text(TextId::SettingsTitle, Language::English)),
+              std::u16string::npos);
+    EXPECT_EQ(Main().ScoreScreen(), nullptr) << "the Japanese records screen went";
+    PressKey(key::kF1);
+    ASSERT_NE(Main().HelpScreen(), nullptr);
+    EXPECT_NE(Main().HelpScreen()->Caption().find(Text(TextId::HelpTitle, Language::English)),
+              std::u16string::npos);
+}
+
+TEST_F(SettingsWindow, ASizeTheScreenCannotHoldCannotBeChosen) {
+    frmSettings& window = OpenByMouse();
+    Choose(window, frmSettings::kSize, 3);
+    EXPECT_EQ(window.Current().size, kAutomaticSize);
+    EXPECT_EQ(PlayerSettings().Current().size, kAutomaticSize);
 }
 
 }  // namespace

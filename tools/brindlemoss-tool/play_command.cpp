@@ -69,7 +69,7 @@ std::optional<int> KeyCode(const std::string& name) {
         {"Back", key::kBack},         {"Tab", key::kTab},        {"Left", key::kLeft},
         {"Right", key::kRight},       {"Up", key::kUp},          {"Down", key::kDown},
         {"Home", key::kHome},         {"End", key::kEnd},        {"PageUp", key::kPageUp},
-        {"PageDown", key::kPageDown}, {"Backspace", key::kBack},
+        {"PageDown", key::kPageDown}, {"Backspace", key::kBack}, {"Comma", key::kComma},
     };
     if (const auto found = kNames.find(name); found != kNames.end()) return found->second;
     if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
@@ -239,8 +239,7 @@ int RunPlay(std::span<const std::string> args) {
     HeadlessBackend backend(fonts);
     WindowSystem system(backend);
     // --lang is the desktop's language; the settings may choose another.
-    Program program(system, records, ChosenLanguage(settings.Current(), parsed.language), settings,
-                    {.playStateFile = playState});
+    Program program(system, records, parsed.language, settings, {.playStateFile = playState});
     // The ending screen waits for the player: the tool closes it with a click once it stands.
     backend.onIdle = [&] {
         Window* ending = program.MainWindow().EndingScreen();
