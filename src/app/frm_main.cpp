@@ -430,6 +430,7 @@ void frmMain::RunKeyCommand(KeyCommand command) {
             return MoveCurrentCell(Arrow::Down);
         case KeyCommand::PressCurrent:
             if (const std::optional<Cell> cell = CurrentCell()) {
+                play_.keyFocus = true;
                 PressCell(*cell);
                 ReshowCurrentCell();
             }
@@ -467,6 +468,7 @@ void frmMain::MoveCurrentCell(Arrow arrow) {
     if (game_.screen.BoardLocked) return;
     if (const std::optional<Cell> target =
             ArrowTarget(game_.position.Board, CurrentCell(), arrow)) {
+        play_.keyFocus = true;
         ShowCurrentCell(*target);
     }
 }
@@ -581,6 +583,8 @@ void frmMain::PicMain_MouseMove(int x, int y) {
     if (game_.screen.BoardLocked) return;
     const Cell cell = game_.screen.CellAtPixel(x, y);
     if (cell.column < 0 || cell.row < 0) return;
+    // The pointer's current cell keeps the plain hover look.
+    play_.keyFocus = false;
     PicMain.SetMousePointer(ShowCurrentCell(cell) ? PointerShape::Custom : PointerShape::Default);
 }
 
@@ -594,6 +598,7 @@ bool frmMain::ShowCurrentCell(Cell cell) {
     play_.HoverCell = cell;
     const bool block = game_.position.Board.At(cell.row, cell.column) >= 1;
     if (block) DrawCellLook(cell, kHoverRow);
+    if (block && play_.keyFocus) DrawFocusFrame(PicMain.Image(), game_.screen, cell);
     play_.lit = block;
     PicMain.Refresh();
     return block;

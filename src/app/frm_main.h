@@ -242,6 +242,8 @@ class frmMain : public Window, private GameView {
         // The current cell shows its hover look: the pointer or the keys made it current, and
         // the board has not been drawn whole since.
         bool lit = false;
+        // A key made it current (or pressed it): it shows the focus frame over its hover look.
+        bool keyFocus = false;
         // What the flash or the notice on show is about; a move or another level ends it.
         Board hintBoard;
         Cell hintCell;

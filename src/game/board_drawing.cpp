@@ -1,5 +1,6 @@
 #include "game/board_drawing.h"
 
+#include <array>
 #include <string>
 
 #include "platform/raster/raster.h"
@@ -33,6 +34,23 @@ void MarkDoomedCells(Surface& target, const Board& board, const BoardScreen& scr
         const int value = board.At(cell.row, cell.column);
         DrawStripFrame(target, screen.CellX(cell.column), BoardScreen::CellY(cell.row),
                        pictures.PicFade(value), 0);
+    }
+}
+
+void DrawFocusFrame(Surface& target, const BoardScreen& screen, Cell cell) {
+    // Two white pixels wide, a dark pixel on either side, one pixel in from the cell's edge.
+    constexpr int kInset = 1, kThick = 4;
+    constexpr Color kEdge = 0x101010;
+    const int left = screen.CellX(cell.column) + kInset;
+    const int top = BoardScreen::CellY(cell.row) + kInset;
+    const int width = kCellWidth - 2 * kInset, height = kCellHeight - 2 * kInset;
+    for (const auto [grow, color] : {std::pair{0, kEdge}, std::pair{1, kWhite}}) {
+        const int l = left + grow, t = top + grow, w = width - 2 * grow, h = height - 2 * grow;
+        const int band = kThick - 2 * grow;
+        FillBox(target, l, t, w, band, color);
+        FillBox(target, l, t + h - band, w, band, color);
+        FillBox(target, l, t, band, h, color);
+        FillBox(target, l + w - band, t, band, h, color);
     }
 }
 

@@ -35,6 +35,10 @@ void DrawBoard(Surface& target, const Board& board, const BoardSize& size,
 void MarkDoomedCells(Surface& target, const Board& board, const BoardScreen& screen,
                      const PictureStores& pictures, const std::vector<Cell>& cells);
 
+// The keyboard's focus over a cell: a white frame with a dark edge along the cell's border, which
+// the hover look and the stuck board's proof (the hover look alone) never show.
+void DrawFocusFrame(Surface& target, const BoardScreen& screen, Cell cell);
+
 // "手づまり" (or its English) in red over the board, centred on x = 400.
 void StampStuck(Surface& board, UCFont& font, Language language);
 

@@ -26,12 +26,15 @@ class Keys : public HeadlessGame {
 
     // The board surface shows the position in its normal look, with `current` in its hover
     // look when it holds a block, and nothing else.
-    ::testing::AssertionResult ShowsBoardWithCurrent(Cell current) {
+    // A cell the keys made current carries the focus frame over its hover look; one the pointer
+    // made current, the hover look alone.
+    ::testing::AssertionResult ShowsBoardWithCurrent(Cell current, bool byKey = true) {
         Surface expected = BoardPicture(State());
         const int value = State().position.Board.At(current.row, current.column);
         if (value >= 1) {
             BitBlt(expected, State().screen.CellX(current.column), BoardScreen::CellY(current.row),
                    kCellWidth, kCellHeight, SheetCell(value, kHoverRow), 0, 0);
+            if (byKey) DrawFocusFrame(expected, State().screen, current);
         }
         return SameArea(Main().PicMain.Image(), 0, 0, expected, 0, 0, 768, 528);
     }
@@ -48,6 +51,10 @@ TEST_F(Keys, ArrowsStartOnTheBottomLeftBlockAndMoveTheOneHoverLook) {
     EXPECT_EQ(Main().CurrentCell(), (Cell{0, 10}))
         << "the first arrow starts on the bottom-left block";
     EXPECT_TRUE(ShowsBoardWithCurrent({0, 10}));
+    // The keys' focus is not the hover look, which also proves a stuck board.
+    const int value = State().position.Board.At(10, 0);
+    EXPECT_FALSE(SameArea(Main().PicMain.Image(), State().screen.CellX(0), BoardScreen::CellY(10),
+                          SheetCell(value, kHoverRow), 0, 0, kCellWidth, kCellHeight));
     PressKey(key::kUp);
     EXPECT_TRUE(ShowsBoardWithCurrent({0, 9}));
     PressKey(key::kUp);
@@ -57,7 +64,7 @@ TEST_F(Keys, ArrowsStartOnTheBottomLeftBlockAndMoveTheOneHoverLook) {
 
     // The pointer moves the same current cell, and the arrows go on from where it is.
     PointAtCell({3, 8});
-    EXPECT_TRUE(ShowsBoardWithCurrent({3, 8}));
+    EXPECT_TRUE(ShowsBoardWithCurrent({3, 8}, false));
     PressKey(key::kLeft);
     EXPECT_TRUE(ShowsBoardWithCurrent({2, 8}));
     PressKey(key::kDown, kShiftKey);
@@ -201,7 +208,7 @@ TEST_F(Keys, UndoFromALostPositionTakesOffTheStampAndTheLock) {
 
     PressKey(key::kBack);
     EXPECT_FALSE(State().screen.BoardLocked);
-    EXPECT_TRUE(ShowsBoardWithCurrent({2, 9})) << "no stamp, no marked blocks";
+    EXPECT_TRUE(ShowsBoardWithCurrent({2, 9}, false)) << "no stamp, no marked blocks";
     PressKey('Y', kCtrlKey);
     EXPECT_TRUE(State().screen.BoardLocked) << "the lost position is judged lost again";
 }

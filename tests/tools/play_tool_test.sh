@@ -66,7 +66,7 @@ fi
 # The play state: a run writes where it stands, and a run that starts from it shows the same
 # picture without a step and counts nothing; the file it read stays as it was.
 "$tool" play "$work/played.png" --records-out "$work/played.ini" --play-out "$work/state.ini" \
-  256,552 key:Right || fail "play with --play-out failed"
+  256,552 move:266,448 || fail "play with --play-out failed"
 grep -qx 'presses=1,10' "$work/state.ini" || fail "the play state: $(cat "$work/state.ini")"
 cp "$work/state.ini" "$work/state_read.ini"
 "$tool" play "$work/resumed.png" --records-in "$work/played.ini" --records-out "$work/resumed.ini" \
