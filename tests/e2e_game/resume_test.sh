@@ -2,7 +2,8 @@
 # A new start comes back to where the last one left off: three presses on level 7, Escape, and
 # the next start shows what the headless game shows after the same steps; three Ctrl+Z then give
 # level 7 as built. A kill -9 right after a press loses nothing: the next start shows the position
-# after it (the records keep what they kept). The records are the same bytes through a start, a resume and a quit.
+# after it (the records keep what they kept). The records are the same bytes through a start, a
+# resume and a quit.
 #   resume_test.sh GAME TOOL WORKDIR REPO
 set -euo pipefail
 game=$1 tool=$2 work=$3 repo=$4
@@ -11,6 +12,9 @@ mkdir -p "$work/home" "$work/cache" "$work/run"
 export HOME=$work/home XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/home
 export SDL_AUDIODRIVER=no-such-sound-server
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+# An X server of our own without shared memory: the other tests see the pictures go through it,
+# this one through the socket.
+own_display_args="1024x768 -extension MIT-SHM"
 source "$repo/tests/e2e_game/game_harness.sh"
 source "$repo/tests/e2e_game/screen_checks.sh"
 left=112 top=84

@@ -4,11 +4,109 @@
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace bm {
+
+// A band of screen rows in memory the X server reads itself.
+class SharedBand {
+  public:
+    // Rows sent per request: 128 rows of an 800-pixel window are 400 KB, so a whole window takes
+    // five requests, each waited for before its memory is filled again.
+    static constexpr int kRows = 128;
+
+    // Null when the server offers no shared memory or cannot attach it (a server elsewhere).
+    static std::unique_ptr<SharedBand> For(Display* display, Visual* visual, int depth, int width);
+    ~SharedBand();
+    SharedBand(const SharedBand&) = delete;
+    SharedBand& operator=(const SharedBand&) = delete;
+
+    int Width() const { return image_->width; }
+    std::uint32_t* Row(int y) {
+        return reinterpret_cast<std::uint32_t*>(image_->data + y * image_->bytes_per_line);
+    }
+    // Sends the band's first `rows` rows, `width` pixels each, to (x, y) of the drawable, and
+    // waits until the server has read them.
+    void Put(::Drawable drawable, GC gc, int x, int y, int width, int rows);
+
+  private:
+    explicit SharedBand(Display* display) : display_(display) {}
+
+    Display* display_;
+    XImage* image_ = nullptr;
+    XShmSegmentInfo segment_{};
+    bool attached_ = false;
+};
+
+namespace {
+
+// Set by the error handler while the server is asked to attach a segment.
+bool attachRefused = false;
+int NoteAttachRefused(Display*, XErrorEvent*) {
+    attachRefused = true;
+    return 0;
+}
+
+}  // namespace
+
+std::unique_ptr<SharedBand> SharedBand::For(Display* display, Visual* visual, int depth,
+                                            int width) {
+    if (!XShmQueryExtension(display)) return nullptr;
+    // The image keeps a pointer to its segment's description: it lives in the band.
+    std::unique_ptr<SharedBand> band(new SharedBand(display));
+    XShmSegmentInfo& segment = band->segment_;
+    band->image_ =
+        XShmCreateImage(display, visual, depth, ZPixmap, nullptr, &segment, width, kRows);
+    if (!band->image_) return nullptr;
+    segment.shmid =
+        shmget(IPC_PRIVATE, static_cast<std::size_t>(band->image_->bytes_per_line) * kRows,
+               IPC_CREAT | 0600);
+    if (segment.shmid < 0) return nullptr;
+    segment.shmaddr = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
+    if (segment.shmaddr == reinterpret_cast<char*>(-1)) {
+        segment.shmaddr = nullptr;
+        shmctl(segment.shmid, IPC_RMID, nullptr);
+        return nullptr;
+    }
+    band->image_->data = segment.shmaddr;
+    segment.readOnly = False;
+    XSync(display, False);
+    attachRefused = false;
+    const auto before = XSetErrorHandler(NoteAttachRefused);
+    const bool attached = XShmAttach(display, &segment) != 0;
+    XSync(display, False);
+    XSetErrorHandler(before);
+    // Marked for removal at once: the system frees it when both sides let go, even after a crash.
+    shmctl(segment.shmid, IPC_RMID, nullptr);
+    band->attached_ = attached && !attachRefused;
+    if (!band->attached_) return nullptr;
+    return band;
+}
+
+SharedBand::~SharedBand() {
+    if (attached_) {
+        XShmDetach(display_, &segment_);
+        XSync(display_, False);
+    }
+    if (segment_.shmaddr) shmdt(segment_.shmaddr);
+    if (image_) {
+        // The memory is the segment's, not the image's to free.
+        image_->data = nullptr;
+        XDestroyImage(image_);
+    }
+}
+
+void SharedBand::Put(::Drawable drawable, GC gc, int x, int y, int width, int rows) {
+    XShmPutImage(display_, drawable, gc, image_, 0, 0, x, y, width, rows, False);
+    XSync(display_, False);
+}
+
 namespace {
 
 // A true-colour visual with 8 bits per channel, red high: 0x00RRGGBB pixels.
@@ -33,21 +131,26 @@ std::unique_ptr<X11Canvas> X11Canvas::For(SDL_Window* window, int scale) {
         !IsRgb888(attributes))
         return nullptr;
     return std::unique_ptr<X11Canvas>(
-        new X11Canvas(info.info.x11.display, info.info.x11.window, attributes.depth, scale));
+        new X11Canvas(info.info.x11.display, info.info.x11.window, attributes.depth, scale,
+                      SharedBand::For(info.info.x11.display, attributes.visual, attributes.depth,
+                                      attributes.width)));
 }
 
-X11Canvas::X11Canvas(Display* display, ::Window window, int depth, int scale)
+X11Canvas::X11Canvas(Display* display, ::Window window, int depth, int scale,
+                     std::unique_ptr<SharedBand> shared)
     : display_(display),
       window_(window),
       depth_(depth),
       scale_(scale),
-      gc_(XCreateGC(display, window, 0, nullptr)) {
+      gc_(XCreateGC(display, window, 0, nullptr)),
+      shared_(std::move(shared)) {
     // A copy onto a partly covered window leaves the covered part to the window's exposure:
     // no graphics-exposure events, which nobody reads.
     XSetGraphicsExposures(display, gc_, False);
 }
 
 X11Canvas::~X11Canvas() {
+    shared_.reset();
     XFreeGC(display_, gc_);
 }
 
@@ -91,31 +194,55 @@ bool X11Canvas::ExposureNeedsPut() {
     return putWhilePainting_;
 }
 
+namespace {
+
+// Fills `rows` rows of `width` screen pixels, from screen row `top` of `part` on, each picture
+// pixel a scale x scale square in the visual's colours.
+void FillBand(const Surface& picture, const Rect& part, int scale, int top, int rows, int width,
+              const std::function<std::uint32_t*(int)>& row) {
+    for (int y = 0; y < rows; ++y) {
+        std::uint32_t* to = row(y);
+        // The other rows of a pixel's square repeat the one above.
+        if (y > 0 && (top + y) % scale != 0) {
+            std::copy_n(row(y - 1), width, to);
+            continue;
+        }
+        const std::uint32_t* from = picture.Row(part.top + (top + y) / scale) + part.left;
+        for (int i = 0; i < part.width; ++i) {
+            const Color c = from[i];
+            to = std::fill_n(
+                to, scale,
+                static_cast<std::uint32_t>(RedOf(c) << 16 | GreenOf(c) << 8 | BlueOf(c)));
+        }
+    }
+}
+
+}  // namespace
+
 void X11Canvas::PutInto(::Drawable drawable, const Surface& picture, const Rect& area,
                         Point origin) {
     const Rect part = Intersect(area, {0, 0, picture.Width(), picture.Height()});
     if (part.Empty()) return;
     const int width = part.width * scale_;
     const int height = part.height * scale_;
+    const int x = (part.left - origin.x) * scale_;
+    const int y = (part.top - origin.y) * scale_;
+    if (shared_ && width <= shared_->Width()) {
+        for (int top = 0; top < height; top += SharedBand::kRows) {
+            const int rows = std::min(SharedBand::kRows, height - top);
+            FillBand(picture, part, scale_, top, rows, width,
+                     [this](int row) { return shared_->Row(row); });
+            shared_->Put(drawable, gc_, x, y + top, width, rows);
+        }
+        return;
+    }
     std::vector<std::uint32_t> band(static_cast<std::size_t>(width) *
                                     static_cast<std::size_t>(std::min(kBandRows, height)));
     for (int top = 0; top < height; top += kBandRows) {
         const int rows = std::min(kBandRows, height - top);
-        for (int y = 0; y < rows; ++y) {
-            std::uint32_t* to = band.data() + static_cast<std::size_t>(y) * width;
-            // The other rows of a pixel's square repeat the one above.
-            if (y > 0 && (top + y) % scale_ != 0) {
-                std::copy_n(to - width, width, to);
-                continue;
-            }
-            const std::uint32_t* from = picture.Row(part.top + (top + y) / scale_) + part.left;
-            for (int i = 0; i < part.width; ++i) {
-                const Color c = from[i];
-                to = std::fill_n(
-                    to, scale_,
-                    static_cast<std::uint32_t>(RedOf(c) << 16 | GreenOf(c) << 8 | BlueOf(c)));
-            }
-        }
+        FillBand(picture, part, scale_, top, rows, width, [&band, width](int row) {
+            return band.data() + static_cast<std::size_t>(row) * width;
+        });
         XImage image{};
         image.width = width;
         image.height = rows;
@@ -132,8 +259,7 @@ void X11Canvas::PutInto(::Drawable drawable, const Surface& picture, const Rect&
         image.green_mask = 0x00FF00;
         image.blue_mask = 0x0000FF;
         if (!XInitImage(&image)) return;
-        XPutImage(display_, drawable, gc_, &image, 0, 0, (part.left - origin.x) * scale_,
-                  (part.top - origin.y) * scale_ + top, width, rows);
+        XPutImage(display_, drawable, gc_, &image, 0, 0, x, y + top, width, rows);
     }
 }
 
