@@ -352,6 +352,8 @@ void frmMain::SwitchLanguage(Language language) {
     score_.reset();
     help_.reset();
     map_.reset();
+    // Its searches tell the map they were made for: an answer on its way is dropped with them.
+    firstPositions_.reset();
     about_.reset();
     if (settingsWindow_) settingsWindow_->Relabel(language);
 }

@@ -350,6 +350,17 @@ TEST_F(Map, TheRecordsScreenFramesTheLevelChosenOnTheMapWhenItNextOpens) {
 
 // --- Opening and closing
 
+TEST_F(Map, SpeaksThePlayersLanguage) {
+    WriteRecords({kStandings[5].line});
+    StartGame(Language::English);
+    OpenMap();
+    EXPECT_EQ(MapWindow().Caption(), u"Brindlemoss – Progress");
+    PointAtLevel(8);
+    EXPECT_EQ(ToUtf8(MapWindow().lbFigures.Caption()),
+              "Level 8  Attempts 7  Clears 2  Best 1500 (2026/03/03)  Last played 2026/03/04");
+    EXPECT_EQ(ToUtf8(MapWindow().lbTotals.Caption()).substr(0, 15), "Cleared 1/500  ");
+}
+
 TEST_F(Map, LOpensItCentredOverTheMainWindowAndEscapeOrItsCloseButtonClosesIt) {
     StartGame();
     OpenMap();
