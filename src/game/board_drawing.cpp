@@ -44,7 +44,7 @@ void DrawFocusFrame(Surface& target, const BoardScreen& screen, Cell cell) {
     const int left = screen.CellX(cell.column) + kInset;
     const int top = BoardScreen::CellY(cell.row) + kInset;
     const int width = kCellWidth - 2 * kInset, height = kCellHeight - 2 * kInset;
-    for (const auto [grow, color] : {std::pair{0, kEdge}, std::pair{1, kWhite}}) {
+    for (const auto& [grow, color] : {std::pair{0, kEdge}, std::pair{1, kWhite}}) {
         const int l = left + grow, t = top + grow, w = width - 2 * grow, h = height - 2 * grow;
         const int band = kThick - 2 * grow;
         FillBox(target, l, t, w, band, color);
