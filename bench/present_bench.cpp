@@ -38,7 +38,7 @@ void BM_BreakFrameOnScaledScreen(benchmark::State& state) {
             BitBlt(cell, 0, 0, 96, 48, strip, 96 * (frame++ % 11), 0);
         });
     }
-    state.counters["scale"] = static_cast<double>(main.backend.Scale());
+    state.counters["scale"] = main.backend.SizePercent() / 100.0;
 }
 BENCHMARK(BM_BreakFrameOnScaledScreen)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
@@ -47,7 +47,7 @@ void BM_BoardOnScaledScreen(benchmark::State& state) {
     ScaledWindow main(static_cast<int>(state.range(0)));
     main.window.Show();
     for (auto _ : state) main.board.Refresh();
-    state.counters["scale"] = static_cast<double>(main.backend.Scale());
+    state.counters["scale"] = main.backend.SizePercent() / 100.0;
 }
 BENCHMARK(BM_BoardOnScaledScreen)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 

@@ -316,7 +316,7 @@ void frmMain::OpenSettings() {
     System().Fonts().Prepare();
     settingsWindow_ = std::make_unique<frmSettings>(
         System(), pictures_.PicEnd(), *this, language_, settings_.Current(),
-        [](int size) { return size == kAutomaticSize; },
+        [this](int size) { return System().GetBackend().SizeFits(size); },
         [this](const Settings& settings) { ApplySettings(settings); });
     settingsWindow_->Show();
 }
@@ -333,6 +333,7 @@ void frmMain::ApplySettings(const Settings& settings) {
         ShowBoard(JudgeBoard(game_.position, game_.size));
         ReshowCurrentCell();
     }
+    if (settings.size != before.size) System().GetBackend().SetSizePercent(settings.size);
     const Language language = ChosenLanguage(settings, desktopLanguage_);
     if (language != language_) SwitchLanguage(language);
 }

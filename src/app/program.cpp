@@ -44,6 +44,10 @@ void Program::Start() {
     pictures_ = std::make_unique<frmPic>(
         system_,
         PictureStores(MenuButtonSheet(ChosenLanguage(settings_.Current(), desktopLanguage_))));
+    // The player's size, when the screen holds it; the desktop's otherwise.
+    Backend& backend = system_.GetBackend();
+    backend.SetSizePercent(backend.SizeFits(settings_.Current().size) ? settings_.Current().size
+                                                                      : kAutomaticSizePercent);
     // Marked sheets, when the player wants them, before any strip is built from them.
     pictures_->Stores().SetMarks(settings_.Current().marks);
     game_.size = BoardSize{.MaxColumn = 7, .MaxRow = 10};

@@ -70,6 +70,9 @@ struct Question {
 
 // What the window framework needs from the operating system. Two implementations: SDL2 for the
 // game, headless for tests and the developer tool; the executable picks one by what it links.
+// The size the desktop asks for, as the player's settings name it.
+inline constexpr int kAutomaticSizePercent = 0;
+
 class Backend {
   public:
     virtual ~Backend() = default;
@@ -118,6 +121,15 @@ class Backend {
     virtual void PlayWave(std::shared_ptr<const std::vector<std::uint8_t>> wave) = 0;
     // The modes of the primary display: listed, read and changed.
     virtual DisplayModeService& DisplayModes() = 0;
+
+    // The size the windows are shown at, in percent of their pixels (pixel_scale.h).
+    virtual int SizePercent() const = 0;
+    // Whether the screen's work area holds the program's largest window at `percent`;
+    // kAutomaticSizePercent, the desktop's own size, always fits.
+    virtual bool SizeFits(int percent) const = 0;
+    // Shows every window at `percent` (kAutomaticSizePercent: the desktop's) from now on; the
+    // shown ones are resized at once.
+    virtual void SetSizePercent(int percent) = 0;
 };
 
 }  // namespace bm

@@ -196,6 +196,26 @@ TEST_F(SettingsWindow, ALanguageChosenThereSpeaksAtOnce) {
               std::u16string::npos);
 }
 
+TEST_F(SettingsInPlay, ASizeChosenThereIsInForceAtOnceAndAtTheNextStartWhenItFits) {
+    backend.SetDisplays({{0, 0, 1920, 1200}});
+    StartGame();
+    PressKey(key::kComma, kCtrlKey);
+    frmSettings& window = *Main().SettingsScreen();
+    const Rect area = window.ChoiceArea(frmSettings::kSize, 2);  // 150 %
+    backend.MovePointer(window, area.left + 5, area.top + 5);
+    backend.ClickAt(window, area.left + 5, area.top + 5);
+    system.Pump();
+    EXPECT_EQ(backend.SizePercent(), 150);
+    EXPECT_NE(SettingsBytes().find("size=150\n"), std::string::npos);
+    backend.SetSizePercent(kAutomaticSizePercent);
+    StartGame();
+    EXPECT_EQ(backend.SizePercent(), 150) << "the next start takes it";
+    // On a smaller screen the saved size does not fit: the desktop's size it is.
+    backend.SetDisplays({{0, 0, 1024, 768}});
+    StartGame();
+    EXPECT_EQ(backend.SizePercent(), 100);
+}
+
 TEST_F(SettingsWindow, ASizeTheScreenCannotHoldCannotBeChosen) {
     frmSettings& window = OpenByMouse();
     Choose(window, frmSettings::kSize, 3);

@@ -4,8 +4,10 @@
 # square, its picture halved equals the headless game's, a click at screen (2x, 2y) presses game
 # pixel (x, y), and the title strip drags it in game pixels; it carries the class the launcher
 # entry names, and an icon; the records screen's question is scaled too and answers Return and
-# Escape. An Xft.dpi of 192 asks for the same scale. A work area too small for
-# it lowers the scale.
+# Escape. An Xft.dpi of 192 asks for the same scale, one of 144 (or a "*dpi") for 150 %, where a
+# click at a cell's edge lands on the cell drawn there. The player's size overrides the desktop's
+# and a change in the settings window resizes the window at once. A work area too small for a
+# size lowers it.
 #   scaling_test.sh GAME TOOL WORKDIR REPO
 set -euo pipefail
 game=$1 tool=$2 work=$3 repo=$4
@@ -155,14 +157,55 @@ geometry=$(xdotool getwindowgeometry "$window")
 [[ "$geometry" == *"Geometry: 1600x1200"* ]] || fail "Xft.dpi 192: the window is not 1600x1200"
 stop_game
 
-# A desktop whose panels leave a work area too low for 1200 rows gets the largest scale that
+# An Xft.dpi of 144 asks for 150 %, read through the resource manager: a loose "*dpi" too. The
+# window is 1200 x 900, and a click lands on the cell drawn under it, at a cell's edge too: the
+# bottom row's column 1 starts at game pixel 256, screen pixel 384, so screen pixel 383 still
+# presses column 0 (the play state names the pressed cell).
+xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER $'Xft.antialias:\t1\n*dpi:\t144\n'
+for edge in 383:0 384:1; do
+  start_game
+  geometry=$(xdotool getwindowgeometry "$window")
+  [[ "$geometry" == *"Geometry: 1200x900"* ]] || fail "*dpi 144: the window is not 1200x900: $geometry"
+  [[ "$geometry" =~ Position:\ ([0-9]+),([0-9]+) ]] || fail "no position: $geometry"
+  xdotool mousemove $((BASH_REMATCH[1] + ${edge%:*})) $((BASH_REMATCH[2] + 828)) click 1
+  sleep 0.8
+  stop_game
+  grep -qx "presses=${edge#*:},10" "$work/run/resume.ini" ||
+    fail "screen x ${edge%:*} at 150 % pressed $(grep presses "$work/run/resume.ini")"
+done
+
+# The player's size overrides the desktop's, and a change of size in the settings window
+# resizes the real window at once: Ctrl+, then the size row (the second) to 200 %.
+printf 'size=100\n' >"$work/run/settings.ini"
+start_game
+geometry=$(xdotool getwindowgeometry "$window")
+[[ "$geometry" == *"Geometry: 800x600"* ]] || fail "size=100: the window is not 800x600: $geometry"
+xdotool key ctrl+comma
+settings=$(visible_window 'Settings$|設定$')
+[[ -n "$settings" ]] || fail "Ctrl+, opened no settings window"
+xdotool key Down Right Right
+for _ in $(seq 100); do
+  [[ $(xdotool getwindowgeometry "$window") == *"Geometry: 1600x1200"* ]] && break
+  sleep 0.05
+done
+geometry=$(xdotool getwindowgeometry "$window")
+[[ "$geometry" == *"Geometry: 1600x1200"* ]] || fail "200 % did not resize the window: $geometry"
+grep -qx 'size=200' "$work/run/settings.ini" || fail "the size was not saved: $(cat "$work/run/settings.ini")"
+xdotool key Escape
+sleep 0.3
+stop_game
+rm "$work/run/settings.ini"
+xprop -root -remove RESOURCE_MANAGER
+
+# A desktop whose panels leave a work area too low for 1200 rows gets the largest size that
 # fits, and hears why.
+export GDK_SCALE=2
 xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA '0, 0, 2048, 1100'
 start_game
 geometry=$(xdotool getwindowgeometry "$window")
-[[ "$geometry" == *"Geometry: 800x600"* ]] || fail "work area 2048 x 1100: not 800x600: $geometry"
-grep -q "scale of 2.*2048 x 1100 work area; drawing at 1" "$work/game.log" ||
-  fail "the lowered scale was not reported"
+[[ "$geometry" == *"Geometry: 1200x900"* ]] || fail "work area 2048 x 1100: not 1200x900: $geometry"
+grep -q "size of 200 %.*2048 x 1100 work area; drawing at 150 %" "$work/game.log" ||
+  fail "the lowered size was not reported"
 stop_game
 xprop -root -remove _NET_WORKAREA
 echo "scaling e2e: all steps passed"

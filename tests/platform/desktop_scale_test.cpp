@@ -33,21 +33,27 @@ TEST(DesktopScale, GdkScale) {
 TEST(DesktopScale, XftDpi) {
     struct Case {
         const char* resources;
-        int scale;
+        int percent;
     };
     const Case cases[] = {
-        {.resources = "", .scale = 1},
-        {.resources = "Xft.dpi:\t96\n", .scale = 1},
-        {.resources = "Xft.dpi:\t144\n", .scale = 1},  // below 192: no request
-        {.resources = "Xft.dpi:\t191.9\n", .scale = 1},
-        {.resources = "Xft.dpi:\t192\n", .scale = 2},
-        {.resources = "Xft.antialias:\t1\nXft.dpi:\t288\nXft.hinting:\t1\n", .scale = 3},
-        {.resources = "Xft.dpi:\t240", .scale = 2},  // the last line needs no line end
-        {.resources = "Xft.dpi:\t1e308\n", .scale = kMaxDesktopScale},
-        {.resources = "Xft.dpi:\tnan\n", .scale = 1},
-        {.resources = "*dpi:\t192\nXcursor.size:\t192\n", .scale = 1},  // only Xft.dpi counts
+        {.resources = "", .percent = 100},
+        {.resources = "Xft.dpi:\t96\n", .percent = 100},
+        {.resources = "Xft.dpi:\t143.9\n", .percent = 100},
+        {.resources = "Xft.dpi:\t144\n", .percent = 150},
+        {.resources = "Xft.dpi:\t191.9\n", .percent = 150},
+        {.resources = "Xft.dpi:\t192\n", .percent = 200},
+        {.resources = "Xft.antialias:\t1\nXft.dpi:\t288\nXft.hinting:\t1\n", .percent = 300},
+        {.resources = "Xft.dpi:\t240", .percent = 250},  // the last line needs no line end
+        {.resources = "Xft.dpi:\t1e308\n", .percent = kMaxDesktopPercent},
+        {.resources = "Xft.dpi:\tnan\n", .percent = 100},
+        // The resource manager's matching: a loose binding names Xft.dpi too, a tighter one
+        // wins over it, and another program's dpi is not the game's.
+        {.resources = "*dpi:\t144\n", .percent = 150},
+        {.resources = "*dpi:\t192\nXft.dpi:\t144\n", .percent = 150},
+        {.resources = "Xcursor.size:\t192\nEmacs.dpi:\t192\n", .percent = 100},
     };
-    for (const Case& c : cases) EXPECT_EQ(ScaleOfXResources(c.resources), c.scale) << c.resources;
+    for (const Case& c : cases)
+        EXPECT_EQ(PercentOfXResources(c.resources), c.percent) << c.resources;
 }
 
 TEST(DesktopScale, FittingTheWorkArea) {
@@ -55,25 +61,25 @@ TEST(DesktopScale, FittingTheWorkArea) {
         const char* name;
         int requested;
         Rect workArea;
-        int scale;
+        int percent;
     };
     // The main window: 800 x 600 game pixels.
     const Case cases[] = {
-        {"FitsAsAsked", 2, {0, 0, 2048, 1536}, 2},
-        {"ExactFit", 2, {0, 0, 1600, 1200}, 2},
-        {"FullHdIsTooLowForTwo", 2, {0, 0, 1920, 1080}, 1},
-        {"OneRowShort", 2, {0, 0, 1600, 1199}, 1},
-        {"OneColumnShort", 3, {0, 0, 2399, 1800}, 2},
-        {"APanelTakesTheHeight", 2, {0, 32, 1600, 1168}, 1},
-        {"LoweredByTwoSteps", 4, {0, 0, 2560, 1900}, 3},
-        {"FourOnA4kScreen", 4, {0, 0, 3840, 2400}, 4},
-        {"NoRequest", 1, {0, 0, 3840, 2160}, 1},
-        {"NeverBelowOne", 2, {0, 0, 640, 480}, 1},
-        {"EmptyWorkArea", 3, {0, 0, 0, 0}, 1},
-        {"RequestBelowOne", 0, {0, 0, 3840, 2160}, 1},
+        {"FitsAsAsked", 200, {0, 0, 2048, 1536}, 200},
+        {"ExactFit", 200, {0, 0, 1600, 1200}, 200},
+        {"FullHdTakesOneAndAHalf", 200, {0, 0, 1920, 1080}, 150},
+        {"OneRowShort", 200, {0, 0, 1600, 1199}, 150},
+        {"OneAndAHalfOneColumnShort", 150, {0, 0, 1199, 900}, 100},
+        {"APanelTakesTheHeight", 200, {0, 32, 1600, 1168}, 150},
+        {"LoweredByThreeSteps", 400, {0, 0, 2560, 1900}, 300},
+        {"FourOnA4kScreen", 400, {0, 0, 3840, 2400}, 400},
+        {"NoRequest", 100, {0, 0, 3840, 2160}, 100},
+        {"NeverBelowOne", 200, {0, 0, 640, 480}, 100},
+        {"EmptyWorkArea", 300, {0, 0, 0, 0}, 100},
+        {"RequestBelowOne", 0, {0, 0, 3840, 2160}, 100},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FittingScale(c.requested, 800, 600, c.workArea), c.scale) << c.name;
+        EXPECT_EQ(FittingPercent(c.requested, 800, 600, c.workArea), c.percent) << c.name;
 }
 
 }  // namespace

@@ -11,6 +11,17 @@ namespace bm {
 HeadlessBackend::HeadlessBackend(const FontEngine& fonts, Rect desktop)
     : fonts_(fonts), displays_{desktop} {}
 
+bool HeadlessBackend::SizeFits(int percent) const {
+    if (percent == kAutomaticSizePercent) return true;
+    const Rect& screen = displays_.front();
+    return largestWidth * percent <= 100 * screen.width &&
+           largestHeight * percent <= 100 * screen.height;
+}
+
+void HeadlessBackend::SetSizePercent(int percent) {
+    sizePercent_ = percent == kAutomaticSizePercent ? 100 : percent;
+}
+
 std::int64_t HeadlessBackend::NowMs() {
     return clock_.Now() / (clock_.Frequency() / 1000);
 }

@@ -94,6 +94,13 @@ class HeadlessBackend final : public Backend {
     void SetPointer(Window& window, PointerShape shape, const PointerImage* image) override;
     void CaptureChanged(bool held) override { captureHeld_ = held; }
     std::vector<Rect> Displays() const override { return displays_; }
+    // The size is only recorded: the screen images stay in the game's pixels.
+    int SizePercent() const override { return sizePercent_; }
+    bool SizeFits(int percent) const override;
+    void SetSizePercent(int percent) override;
+    // The program's largest window, which a size must fit on the primary display.
+    int largestWidth = 800;
+    int largestHeight = 600;
     Point PointerAt() override { return pointer_; }
     // Follows the queued pointer moves up to a release, moving the window with the pointer.
     void DragWindow(Window& window) override;
@@ -116,6 +123,7 @@ class HeadlessBackend final : public Backend {
 
     const FontEngine& fonts_;
     std::vector<Rect> displays_;
+    int sizePercent_ = 100;
     VirtualClock clock_{1'000'000, 1};
     std::deque<InputEvent> queue_;
     // Inputs queued and taken so far; a job waits until `taken_` reaches the count of its start.

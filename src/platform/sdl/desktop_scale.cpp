@@ -1,6 +1,10 @@
 #include "platform/sdl/desktop_scale.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xresource.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -11,6 +15,20 @@ int Clamped(long scale) {
     return static_cast<int>(std::clamp<long>(scale, 1, kMaxDesktopScale));
 }
 
+// The resource manager's value for Xft.dpi, whichever line of the database gives it.
+std::optional<std::string> XftDpi(const std::string& resources) {
+    XrmInitialize();
+    const XrmDatabase database = XrmGetStringDatabase(resources.c_str());
+    if (!database) return std::nullopt;
+    char* type = nullptr;
+    XrmValue value{};
+    std::optional<std::string> dpi;
+    if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr)
+        dpi = std::string(value.addr, value.size > 0 ? value.size - 1 : 0);
+    XrmDestroyDatabase(database);
+    return dpi;
+}
+
 }  // namespace
 
 std::optional<int> ScaleOfGdkScale(const std::optional<std::string>& gdkScale) {
@@ -19,26 +37,22 @@ std::optional<int> ScaleOfGdkScale(const std::optional<std::string>& gdkScale) {
     return Clamped(std::strtol(gdkScale->c_str(), nullptr, 10));
 }
 
-int ScaleOfXResources(std::string_view resources) {
-    constexpr std::string_view kName = "Xft.dpi:";
-    while (!resources.empty()) {
-        const std::size_t end = std::min(resources.find('\n'), resources.size());
-        const std::string_view line = resources.substr(0, end);
-        resources.remove_prefix(std::min(end + 1, resources.size()));
-        if (!line.starts_with(kName)) continue;
-        const double dpi = std::strtod(std::string(line.substr(kName.size())).c_str(), nullptr);
-        // Clamped while still a double: a huge value must not overflow the conversion.
-        return dpi >= 192 ? Clamped(static_cast<long>(std::min(dpi / 96, 1.0 * kMaxDesktopScale)))
-                          : 1;
-    }
-    return 1;
+int PercentOfXResources(const std::string& resources) {
+    const std::optional<std::string> value = XftDpi(resources);
+    if (!value) return 100;
+    const double dpi = std::strtod(value->c_str(), nullptr);
+    if (!(dpi >= 144)) return 100;  // nan too
+    // Clamped while still a double: a huge value must not overflow the conversion.
+    const double percent = std::min(dpi / 96 * 100, 1.0 * kMaxDesktopPercent);
+    return static_cast<int>(std::floor(percent / 50)) * 50;
 }
 
-int FittingScale(int requested, int width, int height, const Rect& workArea) {
-    int scale = std::max(requested, 1);
-    while (scale > 1 && (scale * width > workArea.width || scale * height > workArea.height))
-        --scale;
-    return scale;
+int FittingPercent(int requested, int width, int height, const Rect& workArea) {
+    int percent = std::max(requested, 100);
+    while (percent > 100 && (static_cast<long long>(width) * percent > 100LL * workArea.width ||
+                             static_cast<long long>(height) * percent > 100LL * workArea.height))
+        percent -= 50;
+    return percent;
 }
 
 }  // namespace bm

@@ -209,18 +209,53 @@ SdlBackend::SdlBackend(const FontEngine& fonts, int largestWidth, int largestHei
 void SdlBackend::ChooseScale(int largestWidth, int largestHeight) {
     // The X resources are read only when GDK_SCALE does not decide.
     const auto fromGdk = ScaleOfGdkScale(EnvironmentValue("GDK_SCALE"));
-    const int requested = fromGdk ? *fromGdk : ScaleOfXResources(X11Resources());
-    if (requested == 1) return;
+    const int requested = fromGdk ? 100 * *fromGdk : PercentOfXResources(X11Resources());
+    largestWidth_ = largestWidth;
+    largestHeight_ = largestHeight;
+    if (requested == 100) return;
+    desktopPercent_ = FittingPercent(requested, largestWidth, largestHeight, WorkArea());
+    scale_ = PixelScale(desktopPercent_);
+    if (desktopPercent_ < requested) {
+        const Rect area = WorkArea();
+        std::fprintf(stderr,
+                     "brindlemoss: the desktop asks for a size of %d %%, but a %d x %d window "
+                     "drawn so large would not fit the screen's %d x %d work area; drawing at "
+                     "%d %%\n",
+                     requested, largestWidth, largestHeight, area.width, area.height,
+                     desktopPercent_);
+    }
+}
+
+Rect SdlBackend::WorkArea() const {
     // The work area leaves out the desktop's panels (_NET_WORKAREA on X11); without a window
     // manager that names one, it is the whole screen.
     SDL_Rect area{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &area) != 0) SDL_GetDisplayBounds(0, &area);
-    scale_ = FittingScale(requested, largestWidth, largestHeight, {area.x, area.y, area.w, area.h});
-    if (scale_ < requested)
-        std::fprintf(stderr,
-                     "brindlemoss: the desktop asks for a scale of %d, but a %d x %d window drawn "
-                     "so large would not fit the screen's %d x %d work area; drawing at %d\n",
-                     requested, largestWidth, largestHeight, area.w, area.h, scale_);
+    return {area.x, area.y, area.w, area.h};
+}
+
+bool SdlBackend::SizeFits(int percent) const {
+    if (percent == kAutomaticSizePercent) return true;
+    return FittingPercent(percent, largestWidth_, largestHeight_, WorkArea()) == percent;
+}
+
+void SdlBackend::SetSizePercent(int percent) {
+    if (percent == kAutomaticSizePercent) percent = desktopPercent_;
+    if (percent == scale_.Percent()) return;
+    scale_ = PixelScale(percent);
+    // Kept hidden windows and pointer images have the old size: they are made anew.
+    hidden_.clear();
+    customCursors_.clear();
+    currentCursor_ = nullptr;
+    for (auto& [window, shown] : shown_) {
+        if (shown.gone) continue;
+        SDL_SetWindowSize(shown.window.get(), ToScreen(std::max(1, window->Width())),
+                          ToScreen(std::max(1, window->Height())));
+        SDL_SetWindowPosition(shown.window.get(), ToScreen(window->Left()),
+                              ToScreen(window->Top()));
+        if (shown.canvas) shown.canvas = X11Canvas::For(shown.window.get(), scale_);
+        PresentAll(*window);
+    }
 }
 
 NoDisplay::NoDisplay(const std::string& why)
@@ -255,10 +290,6 @@ SdlBackend::~SdlBackend() {
 SdlBackend::Shown* SdlBackend::Find(const Window& window) {
     const auto it = shown_.find(const_cast<Window*>(&window));
     return it == shown_.end() ? nullptr : &it->second;
-}
-
-int SdlBackend::ToGame(int screen) const {
-    return screen >= 0 ? screen / scale_ : -((-screen + scale_ - 1) / scale_);
 }
 
 void SdlBackend::SetIcon(int width, int height, std::vector<std::uint8_t> rgba) {
@@ -423,16 +454,15 @@ void SdlBackend::Present(Window& window, const Rect& area) {
     if (!target || area.Empty() || target->w != ToScreen(screen.Width()) ||
         target->h != ToScreen(screen.Height()))
         return;
-    // Only the changed area goes to the X server, each game pixel a square of scale x scale
-    // screen pixels (SDL's scaled copy takes the nearest pixel).
+    // Only the changed area goes to the X server, drawn at the size (pixel_scale.h).
+    const Rect part = scale_.ScreenArea(Intersect(area, {0, 0, screen.Width(), screen.Height()}));
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(part.width * part.height));
+    scale_.Draw(screen, part, pixels.data());
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Color*>(screen.Row(0)), screen.Width(), screen.Height(), 32, screen.Width() * 4,
-        SDL_PIXELFORMAT_XBGR8888);
+        pixels.data(), part.width, part.height, 32, part.width * 4, SDL_PIXELFORMAT_XRGB8888);
     if (!source) return;
-    SDL_Rect from{area.left, area.top, area.width, area.height};
-    SDL_Rect to{ToScreen(area.left), ToScreen(area.top), ToScreen(area.width),
-                ToScreen(area.height)};
-    SDL_BlitScaled(source, &from, target, &to);
+    SDL_Rect to{part.left, part.top, part.width, part.height};
+    SDL_BlitSurface(source, nullptr, target, &to);
     SDL_FreeSurface(source);
     SDL_UpdateWindowSurfaceRects(shown->window.get(), &to, 1);
 }
@@ -462,7 +492,8 @@ SDL_Cursor* SdlBackend::CursorFor(PointerShape shape, const PointerImage* image)
                 auto* row = reinterpret_cast<std::uint32_t*>(
                     static_cast<std::uint8_t*>(argb->pixels) + y * argb->pitch);
                 for (int x = 0; x < argb->w; ++x) {
-                    const Color c = pic.Pixel(x / scale_, y / scale_);
+                    const Color c = pic.Pixel(std::min(scale_.ToGame(x), pic.Width() - 1),
+                                              std::min(scale_.ToGame(y), pic.Height() - 1));
                     row[x] = c == image->transparent
                                  ? 0
                                  : 0xFF000000u | (RedOf(c) << 16) | (GreenOf(c) << 8) | BlueOf(c);
@@ -498,7 +529,7 @@ std::vector<Rect> SdlBackend::Displays() const {
         SDL_Rect bounds{0, 0, 0, 0};
         if (SDL_GetDisplayBounds(i, &bounds) == 0)
             displays.push_back(
-                {ToGame(bounds.x), ToGame(bounds.y), bounds.w / scale_, bounds.h / scale_});
+                {ToGame(bounds.x), ToGame(bounds.y), ToGame(bounds.w), ToGame(bounds.h)});
     }
     return displays;
 }

@@ -10,6 +10,7 @@
 
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/pixel_scale.h"
 
 struct SDL_Window;
 struct SDL_Cursor;
@@ -85,8 +86,9 @@ class SdlBackend final : public Backend {
 
     // The icon every window shows in the task bar and the window switcher: RGBA rows.
     void SetIcon(int width, int height, std::vector<std::uint8_t> rgba);
-    // Screen pixels per game pixel, on each axis.
-    int Scale() const { return scale_; }
+    int SizePercent() const override { return scale_.Percent(); }
+    bool SizeFits(int percent) const override;
+    void SetSizePercent(int percent) override;
 
   private:
     struct Deleter {
@@ -118,6 +120,7 @@ class SdlBackend final : public Backend {
     void Identify(SDL_Window* window);
     Window* ByWindowId(std::uint32_t id);
     void ChooseScale(int largestWidth, int largestHeight);
+    Rect WorkArea() const;
     // Throws ScreenUnsupported for a screen the game cannot draw on.
     void RefuseScreenWithoutTrueColour();
     void PresentAll(Window& window);
@@ -135,8 +138,8 @@ class SdlBackend final : public Backend {
     std::optional<Point> QueuedReleaseAt();
     SDL_Cursor* CursorFor(PointerShape shape, const PointerImage* image);
     // Screen pixels to game pixels (rounding down, also left of and above the origin) and back.
-    int ToGame(int screen) const;
-    int ToScreen(int game) const { return game * scale_; }
+    int ToGame(int screen) const { return scale_.ToGame(screen); }
+    int ToScreen(int game) const { return scale_.ToScreen(game); }
 
     const FontEngine& fonts_;
     SystemClock clock_;
@@ -146,7 +149,11 @@ class SdlBackend final : public Backend {
     std::map<const PointerImage*, std::unique_ptr<SDL_Cursor, Deleter>> customCursors_;
     SDL_Cursor* currentCursor_ = nullptr;
     std::unique_ptr<SdlSound> sound_;
-    int scale_ = 1;
+    PixelScale scale_;
+    // The size the desktop asks for, lowered until the largest window fits the screen.
+    int desktopPercent_ = 100;
+    int largestWidth_ = 0;
+    int largestHeight_ = 0;
     // Where on the desktop (game pixels) the last press went down: a drag follows the pointer
     // from there, although the game may read the pointer only after it has moved on.
     std::optional<Point> pressAt_;

@@ -9,7 +9,6 @@
 #include <sys/shm.h>
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace bm {
@@ -121,10 +120,11 @@ constexpr int kBandRows = 32;
 
 }  // namespace
 
-std::unique_ptr<X11Canvas> X11Canvas::For(SDL_Window* window, int scale) {
+std::unique_ptr<X11Canvas> X11Canvas::For(SDL_Window* window, PixelScale scale) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (scale < 1 || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+    if (scale.Percent() < 1 || !SDL_GetWindowWMInfo(window, &info) ||
+        info.subsystem != SDL_SYSWM_X11)
         return nullptr;
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) ||
@@ -136,7 +136,7 @@ std::unique_ptr<X11Canvas> X11Canvas::For(SDL_Window* window, int scale) {
                                       attributes.width)));
 }
 
-X11Canvas::X11Canvas(Display* display, ::Window window, int depth, int scale,
+X11Canvas::X11Canvas(Display* display, ::Window window, int depth, PixelScale scale,
                      std::unique_ptr<SharedBand> shared)
     : display_(display),
       window_(window),
@@ -158,17 +158,17 @@ void X11Canvas::Put(const Surface& picture, const Rect& area) {
     putWhilePainting_ = paintingWhenMapped_;
     const Rect part = Intersect(area, {0, 0, picture.Width(), picture.Height()});
     if (part.Empty()) return;
-    if (part.height * scale_ <= kBandRows) {
+    const Rect screen = scale_.ScreenArea(part);
+    if (screen.height <= kBandRows) {
         PutInto(window_, picture, part);
     } else {
         // An area of several bands goes through a pixmap and reaches the window in one copy:
         // the screen never shows half of it (an undo's score bar without its board), and a
         // program watching the window sees one change, not one a band.
-        const int width = part.width * scale_, height = part.height * scale_;
-        const Pixmap pixmap = XCreatePixmap(display_, window_, width, height, depth_);
-        PutInto(pixmap, picture, part, {part.left, part.top});
-        XCopyArea(display_, pixmap, window_, gc_, 0, 0, width, height, part.left * scale_,
-                  part.top * scale_);
+        const Pixmap pixmap = XCreatePixmap(display_, window_, screen.width, screen.height, depth_);
+        PutInto(pixmap, picture, part, {screen.left, screen.top});
+        XCopyArea(display_, pixmap, window_, gc_, 0, 0, screen.width, screen.height, screen.left,
+                  screen.top);
         XFreePixmap(display_, pixmap);
     }
     XFlush(display_);
@@ -176,8 +176,8 @@ void X11Canvas::Put(const Surface& picture, const Rect& area) {
 
 void X11Canvas::PaintWhenMapped(const Surface& picture) {
     if (picture.Width() == 0 || picture.Height() == 0) return;
-    const Pixmap pixmap = XCreatePixmap(display_, window_, picture.Width() * scale_,
-                                        picture.Height() * scale_, depth_);
+    const Pixmap pixmap = XCreatePixmap(display_, window_, scale_.ToScreen(picture.Width()),
+                                        scale_.ToScreen(picture.Height()), depth_);
     PutInto(pixmap, picture, {0, 0, picture.Width(), picture.Height()});
     XSetWindowBackgroundPixmap(display_, window_, pixmap);
     // The window holds the pixmap now; the server frees it when the background changes.
@@ -194,60 +194,36 @@ bool X11Canvas::ExposureNeedsPut() {
     return putWhilePainting_;
 }
 
-namespace {
-
-// Fills `rows` rows of `width` screen pixels, from screen row `top` of `part` on, each picture
-// pixel a scale x scale square in the visual's colours.
-void FillBand(const Surface& picture, const Rect& part, int scale, int top, int rows, int width,
-              const std::function<std::uint32_t*(int)>& row) {
-    for (int y = 0; y < rows; ++y) {
-        std::uint32_t* to = row(y);
-        // The other rows of a pixel's square repeat the one above.
-        if (y > 0 && (top + y) % scale != 0) {
-            std::copy_n(row(y - 1), width, to);
-            continue;
-        }
-        const std::uint32_t* from = picture.Row(part.top + (top + y) / scale) + part.left;
-        for (int i = 0; i < part.width; ++i) {
-            const Color c = from[i];
-            to = std::fill_n(
-                to, scale,
-                static_cast<std::uint32_t>(RedOf(c) << 16 | GreenOf(c) << 8 | BlueOf(c)));
-        }
-    }
-}
-
-}  // namespace
-
 void X11Canvas::PutInto(::Drawable drawable, const Surface& picture, const Rect& area,
                         Point origin) {
     const Rect part = Intersect(area, {0, 0, picture.Width(), picture.Height()});
     if (part.Empty()) return;
-    const int width = part.width * scale_;
-    const int height = part.height * scale_;
-    const int x = (part.left - origin.x) * scale_;
-    const int y = (part.top - origin.y) * scale_;
+    const Rect screen = scale_.ScreenArea(part);
+    const int width = screen.width, height = screen.height;
+    const int x = screen.left - origin.x;
+    const int y = screen.top - origin.y;
+    const auto band = [&](int top, int rows) {
+        return Rect{screen.left, screen.top + top, width, rows};
+    };
     if (shared_ && width <= shared_->Width()) {
         for (int top = 0; top < height; top += SharedBand::kRows) {
             const int rows = std::min(SharedBand::kRows, height - top);
-            FillBand(picture, part, scale_, top, rows, width,
-                     [this](int row) { return shared_->Row(row); });
+            scale_.Draw(picture, band(top, rows), shared_->Row(0),
+                        static_cast<int>(shared_->Row(1) - shared_->Row(0)));
             shared_->Put(drawable, gc_, x, y + top, width, rows);
         }
         return;
     }
-    std::vector<std::uint32_t> band(static_cast<std::size_t>(width) *
-                                    static_cast<std::size_t>(std::min(kBandRows, height)));
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(width) *
+                                     static_cast<std::size_t>(std::min(kBandRows, height)));
     for (int top = 0; top < height; top += kBandRows) {
         const int rows = std::min(kBandRows, height - top);
-        FillBand(picture, part, scale_, top, rows, width, [&band, width](int row) {
-            return band.data() + static_cast<std::size_t>(row) * width;
-        });
+        scale_.Draw(picture, band(top, rows), words.data(), width);
         XImage image{};
         image.width = width;
         image.height = rows;
         image.format = ZPixmap;
-        image.data = reinterpret_cast<char*>(band.data());
+        image.data = reinterpret_cast<char*>(words.data());
         image.byte_order = LSBFirst;
         image.bitmap_unit = 32;
         image.bitmap_bit_order = LSBFirst;

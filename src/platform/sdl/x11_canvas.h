@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/geometry.h"
+#include "platform/pixel_scale.h"
 #include "platform/raster/surface.h"
 
 struct SDL_Window;
@@ -13,7 +14,7 @@ namespace bm {
 
 class SharedBand;
 
-// Draws the game's pictures straight into an SDL window's X11 window, each pixel a scale x scale
+// Draws the game's pictures straight into an SDL window's X11 window, at the size (pixel_scale.h)
 // square: they go to the X server in bands through one small buffer, their colours swapped to the
 // visual's. Unlike SDL's window framebuffer it keeps no second full-window image (1.9 MB) beside
 // the window's own screen image. Where the X server offers shared memory (MIT-SHM, a server on
@@ -21,7 +22,7 @@ class SharedBand;
 class X11Canvas {
   public:
     // Null outside X11, or when the window's visual is not 8 bits per channel, red high.
-    static std::unique_ptr<X11Canvas> For(SDL_Window* window, int scale);
+    static std::unique_ptr<X11Canvas> For(SDL_Window* window, PixelScale scale);
     ~X11Canvas();
     X11Canvas(const X11Canvas&) = delete;
     X11Canvas& operator=(const X11Canvas&) = delete;
@@ -39,7 +40,7 @@ class X11Canvas {
     bool ExposureNeedsPut();
 
   private:
-    X11Canvas(_XDisplay* display, unsigned long window, int depth, int scale,
+    X11Canvas(_XDisplay* display, unsigned long window, int depth, PixelScale scale,
               std::unique_ptr<SharedBand> shared);
     // Puts `area` of the picture into the drawable, whose top-left corner stands at `origin` of
     // the picture.
@@ -49,7 +50,7 @@ class X11Canvas {
     _XDisplay* display_;  // SDL's connection, which owns the window
     unsigned long window_;
     int depth_;
-    int scale_;
+    PixelScale scale_;
     _XGC* gc_;
     bool paintingWhenMapped_ = false;
     bool putWhilePainting_ = false;       // the painted picture is out of date
