@@ -148,8 +148,12 @@ PlayState frmMain::CurrentPlayState() const {
 }
 
 void frmMain::KeepPlayState() {
+    KeepPlayState(CurrentPlayState());
+}
+
+void frmMain::KeepPlayState(const PlayState& state) {
     if (!playState_) return;
-    const std::error_code error = playState_->Keep(CurrentPlayState());
+    const std::error_code error = playState_->Keep(state);
     if (!error || playStateFailed_) return;
     playStateFailed_ = true;
     std::fprintf(stderr, "brindlemoss: the play state could not be written to %s: %s\n",
@@ -559,6 +563,11 @@ void frmMain::ShowEmptied(Cell cell) {
 
 void frmMain::KeepRecords() {
     Save();
+    // The clear moves on to the next level: a start after a kill during the praise comes back
+    // there, not to the last position of the level cleared.
+    PlayState next;
+    next.level = WrappedLevel(Player().CurrentLevel + 1, Player().BonusLevelCount);
+    KeepPlayState(next);
 }
 
 void frmMain::ShowCheer(const CheerWordChoice& words) {

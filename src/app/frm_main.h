@@ -137,6 +137,7 @@ class frmMain : public Window, private GameView {
     // Writes the play state, after a change of position or level; a failure is said on stderr
     // once.
     void KeepPlayState();
+    void KeepPlayState(const PlayState& state);
     // The level the records screen chose (CurrentLevel) built and shown, then saved as any
     // change of level is.
     void ShowChosenLevel();

@@ -25,10 +25,15 @@ void LayOutCatalogueLevel(Game& game, const std::vector<std::u16string>& layout)
 
 }  // namespace
 
+int WrappedLevel(int level, int bonusLevelCount) {
+    const int last = LastLevel(bonusLevelCount);
+    if (level <= 0) return last;
+    if (level > last) return 1;
+    return level;
+}
+
 void CorrectLevelRange(Progress& progress) {
-    const int last = LastLevel(progress.BonusLevelCount);
-    if (progress.CurrentLevel <= 0) progress.CurrentLevel = last;
-    if (progress.CurrentLevel > last) progress.CurrentLevel = 1;
+    progress.CurrentLevel = WrappedLevel(progress.CurrentLevel, progress.BonusLevelCount);
 }
 
 void BuildLevel(Game& game, Progress& progress) {

@@ -7,8 +7,10 @@
 
 namespace bm {
 
-// Brings CurrentLevel into 1 to the last open level: 0 or below wraps to the last level, past
+// Brings a level number into 1 to the last open level: 0 or below wraps to the last level, past
 // the last level wraps to 1.
+int WrappedLevel(int level, int bonusLevelCount);
+// The same for CurrentLevel.
 void CorrectLevelRange(Progress& progress);
 
 // Puts CurrentLevel on the board: resets the attempt, seeds the random generator with the level

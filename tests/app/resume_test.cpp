@@ -11,6 +11,7 @@
 #include "game/resolve_move.h"
 #include "headless_game.h"
 #include "platform/input.h"
+#include "press_search.h"
 
 namespace bm::testing_game {
 namespace {
@@ -91,6 +92,29 @@ TEST_F(Resume, IsOffWhenTheSettingsStartOnLevel1) {
     StartGame(Language::Japanese, WithPlayState());
     EXPECT_EQ(Player().CurrentLevel, 1);
     EXPECT_EQ(State().history.PressesMade(), 0u);
+}
+
+// A kill while the praise shows comes back on the next level, as the clear would have.
+TEST_F(Resume, APraiseCutShortComesBackOnTheNextLevel) {
+    StartGame(Language::Japanese, WithPlayState());
+    const auto presses = SearchPresses(Snapshot(), ClearsBoard, 12);
+    ASSERT_TRUE(presses);
+    std::optional<std::string> stateAtPraise;
+    backend.onPresent = [&](Window&, const Rect&) {
+        if (!stateAtPraise && State().screen.BoardLocked)
+            stateAtPraise = FileBytes(PlayStateFile());
+    };
+    for (const Cell cell : *presses) {
+        Pause();
+        PressCell(cell);
+    }
+    backend.onPresent = nullptr;
+    ASSERT_TRUE(stateAtPraise) << "no praise was shown";
+    std::string why;
+    const std::optional<PlayState> state = ParsePlayState(*stateAtPraise, why);
+    ASSERT_TRUE(state) << why;
+    EXPECT_EQ(state->level, 2);
+    EXPECT_TRUE(state->presses.empty());
 }
 
 // What stands in the play state's place.
