@@ -47,7 +47,9 @@ TEST(PixelScale, AtOneAndAHalfEveryPixelKeepsTheSameWidthAndEvenEdgesStaySharp) 
             total += static_cast<int>(out[static_cast<std::size_t>(x)] >> 16);
         EXPECT_NEAR(total, 255 * 1.5, 1) << "pixel " << lit << " is one and a half wide";
         // An even pixel starts on a screen pixel's edge: that one is fully lit.
-        if (lit % 2 == 0) EXPECT_EQ(out[static_cast<std::size_t>(lit * 3 / 2)], 0xFFFFFFu);
+        if (lit % 2 == 0) {
+            EXPECT_EQ(out[static_cast<std::size_t>(lit * 3 / 2)], 0xFFFFFFu);
+        }
     }
     // A flat colour stays exactly that colour.
     const std::vector<std::uint32_t> flat = Drawn(scale, Surface(5, 3, Rgb(10, 200, 30)));
