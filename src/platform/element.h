@@ -105,6 +105,11 @@ class Element {
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool on) { keyPreview_ = on; }
 
+    // A press on this element moves its window (a title strip); the window system's
+    // DragsWindowAt tells the desktop so, where the desktop moves windows itself.
+    bool DragsWindow() const { return dragsWindow_; }
+    void SetDragsWindow(bool on) { dragsWindow_ = on; }
+
     ElementEvents& Events() { return events_; }
     // A token that expires when the element is destroyed (see ElementRef).
     std::weak_ptr<char> Life() const { return life_; }
@@ -133,6 +138,7 @@ class Element {
     bool visible_ = true;
     bool enabled_ = true;
     bool keyPreview_ = false;
+    bool dragsWindow_ = false;
     int index_ = -1;
     std::u16string tag_;
     PointerShape pointer_ = PointerShape::Default;

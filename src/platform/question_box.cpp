@@ -102,8 +102,10 @@ QuestionBox::QuestionBox(WindowSystem& system, const Question& question)
     LayOut(question);
 
     Events().KeyDown.Connect([this](KeyArgs& args) { Form_KeyDown(args); });
-    lbStrip.Events().MouseDown.Connect([this](const MouseArgs&) { DragWindow(*this); });
-    lbTitle.Events().MouseDown.Connect([this](const MouseArgs&) { DragWindow(*this); });
+    for (Label* strip : {&lbStrip, &lbTitle}) {
+        strip->SetDragsWindow(true);
+        strip->Events().MouseDown.Connect([this](const MouseArgs&) { DragWindow(*this); });
+    }
     cmdYes.Events().Click.Connect([this] { Answer(true); });
     cmdNo.Events().Click.Connect([this] { Answer(false); });
     // The window manager's close button on the question answers it, as Escape does.

@@ -265,6 +265,12 @@ void WindowSystem::Deliver(const InputEvent& event) {
     }
 }
 
+bool WindowSystem::DragsWindowAt(Window& window, int x, int y) const {
+    if (!Accepts(&window)) return false;
+    const Element* hit = HitTest(window, x, y);
+    return hit && hit->Enabled() && hit->DragsWindow();
+}
+
 bool WindowSystem::Accepts(const Window* window) const {
     if (!window || std::find(open_.begin(), open_.end(), window) == open_.end()) return false;
     return modal_.empty() || modal_.back() == window;

@@ -42,6 +42,9 @@ class WindowSystem final : public EventSink {
     WindowSystem& operator=(const WindowSystem&) = delete;
 
     Backend& GetBackend() { return backend_; }
+    // Whether a press at (x, y) of `window` would move it: it takes input now, and the element
+    // there drags its window (Element::DragsWindow).
+    bool DragsWindowAt(Window& window, int x, int y) const;
 
     // Runs the event loop until no window is open.
     void Run();

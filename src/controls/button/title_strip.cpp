@@ -6,6 +6,7 @@ namespace bm {
 namespace strip {
 
 void DragsWindow(PictureBox& strip, Window& window) {
+    strip.SetDragsWindow(true);
     strip.Events().MouseDown.Connect([&window](const MouseArgs&) { DragWindow(window); });
 }
 

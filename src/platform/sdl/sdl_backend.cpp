@@ -185,11 +185,15 @@ SdlBackend::SdlBackend(const FontEngine& fonts, int largestWidth, int largestHei
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     // Without a window system SDL may settle for a driver that shows nothing: the game would run
     // invisibly, holding its records, and the next start would quietly give way to it.
-    const std::string driver = SDL_GetCurrentVideoDriver();
+    driver_ = SDL_GetCurrentVideoDriver();
+    const std::string& driver = driver_;
     if (driver != "x11" && driver != "wayland") {
         SDL_Quit();
         throw NoDisplay("no window system (SDL chose \"" + driver + "\")");
     }
+    // Wayland has no window framebuffer of SDL's own: the window surface is a texture of a
+    // renderer there, and without one SDL gives no surface and the windows never show.
+    if (driver == "wayland") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
     RefuseScreenWithoutTrueColour();
     // Closing the terminal that started the game is a close request too.
     quitSignals_ = std::make_unique<QuitSignals>([] {
@@ -261,6 +265,10 @@ void SdlBackend::SetSizePercent(int percent) {
 NoDisplay::NoDisplay(const std::string& why)
     : std::runtime_error("cannot open the display: " + why) {}
 
+NoWindow::NoWindow(const std::string& why)
+    : std::runtime_error("cannot make a window that shows: " +
+                         (why.empty() ? "SDL gives it nothing to draw into" : why)) {}
+
 ScreenUnsupported::ScreenUnsupported(const std::string& why)
     : std::runtime_error("cannot show the game on this screen: " + why), why_(why) {}
 
@@ -309,6 +317,8 @@ Window* SdlBackend::ByWindowId(std::uint32_t id) {
 void SdlBackend::ShowWindow(Window& window) {
     Shown shown = TakeHidden(window);
     if (!shown.window) shown = Make(window);
+    // A game whose first window cannot be made would run unseen, holding its records.
+    if (!shown.window && shown_.empty()) throw NoWindow(SDL_GetError());
     if (!shown.window) return;
     SDL_Window* sdlWindow = shown.window.get();
     X11Canvas* canvas = shown.canvas.get();
@@ -336,10 +346,14 @@ SdlBackend::Shown SdlBackend::Make(const Window& window) {
         SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
             (window.ShowInTaskbar() ? 0 : SDL_WINDOW_SKIP_TASKBAR)));
     if (!shown.window) return shown;
-    SetX11Name(shown.window.get(), ToUtf8(window.Caption()));
-    shown.colormap = X11WindowColormap::Of(shown.window.get());
-    Identify(shown.window.get());
-    shown.canvas = X11Canvas::For(shown.window.get(), scale_);
+    SDL_Window* made = shown.window.get();
+    SetX11Name(made, ToUtf8(window.Caption()));
+    shown.colormap = X11WindowColormap::Of(made);
+    Identify(made);
+    shown.canvas = X11Canvas::For(made, scale_);
+    // Elsewhere the frames go through SDL's window surface: a window without one never shows.
+    if (!shown.canvas && !SDL_GetWindowSurface(made)) return {};
+    LetTheDesktopDrag(made);
     return shown;
 }
 
@@ -368,6 +382,25 @@ void SdlBackend::PlaceAt(SDL_Window* window, int left, int top) {
     SDL_GetWindowPosition(window, &x, &y);
     if (x != ToScreen(left) || y != ToScreen(top))
         SDL_SetWindowPosition(window, ToScreen(left), ToScreen(top));
+}
+
+void SdlBackend::LetTheDesktopDrag(SDL_Window* window) {
+    if (!desktopMoves_)
+        desktopMoves_ = driver_ == "wayland" || X11WindowManagerMovesWindows(window);
+    if (!*desktopMoves_) return;
+    // The compositor or the window manager moves the window from a press on a title strip
+    // (outside its buttons): on Wayland only it can, and on X11 it keeps to its own rules.
+    SDL_SetWindowHitTest(
+        window,
+        [](SDL_Window* pressed, const SDL_Point* at, void* self) {
+            auto& backend = *static_cast<SdlBackend*>(self);
+            Window* in = backend.ByWindowId(SDL_GetWindowID(pressed));
+            return in && in->System().DragsWindowAt(*in, backend.ToGame(at->x),
+                                                    backend.ToGame(at->y))
+                       ? SDL_HITTEST_DRAGGABLE
+                       : SDL_HITTEST_NORMAL;
+        },
+        this);
 }
 
 void SdlBackend::Name(SDL_Window* window, const std::u16string& caption) {

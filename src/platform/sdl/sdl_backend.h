@@ -32,6 +32,12 @@ class NoDisplay : public std::runtime_error {
     explicit NoDisplay(const std::string& why);
 };
 
+// The window system made no window that can show: the game would run unseen.
+class NoWindow : public std::runtime_error {
+  public:
+    explicit NoWindow(const std::string& why);
+};
+
 // The screen's pixels are of a kind the game cannot draw into (an 8-bit screen of palette
 // colours): its windows would stay blank while the game plays on unseen.
 class ScreenUnsupported : public std::runtime_error {
@@ -114,6 +120,9 @@ class SdlBackend final : public Backend {
     Shown TakeHidden(const Window& window);
     // Moves the SDL window to (left, top) in game pixels, unless it is there.
     void PlaceAt(SDL_Window* window, int left, int top);
+    // Where the compositor or a window manager moves windows itself, has it move this one when
+    // its title strip is pressed (SDL's hit test); the backend's own drag serves elsewhere.
+    void LetTheDesktopDrag(SDL_Window* window);
     // Gives the window the caption's name, in every property a window manager reads.
     void Name(SDL_Window* window, const std::u16string& caption);
     // Gives a new window the game's class and icon, before it is mapped.
@@ -154,6 +163,8 @@ class SdlBackend final : public Backend {
     int desktopPercent_ = 100;
     int largestWidth_ = 0;
     int largestHeight_ = 0;
+    std::string driver_;                // SDL's video driver: "x11" or "wayland"
+    std::optional<bool> desktopMoves_;  // known at the first window
     // Where on the desktop (game pixels) the last press went down: a drag follows the pointer
     // from there, although the game may read the pointer only after it has moved on.
     std::optional<Point> pressAt_;

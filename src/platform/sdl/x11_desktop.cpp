@@ -6,9 +6,11 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bm {
 
@@ -64,6 +66,32 @@ void SetX11Owner(SDL_Window* window, SDL_Window* owner) {
         XSetTransientForHint(display, xWindow, ownerInfo.info.x11.window);
     else
         XDeleteProperty(display, xWindow, XA_WM_TRANSIENT_FOR);
+}
+
+bool X11WindowManagerMovesWindows(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    Display* display = info.info.x11.display;
+    const auto atoms = [&](const char* property, Atom type) {
+        Atom actualType = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        std::vector<Atom> values;
+        if (XGetWindowProperty(display, DefaultRootWindow(display),
+                               XInternAtom(display, property, False), 0, 4096, False, type,
+                               &actualType, &format, &count, &after, &data) == Success &&
+            data && format == 32)
+            values.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
+        if (data) XFree(data);
+        return values;
+    };
+    // Without its check window no window manager of the freedesktop kind runs.
+    if (atoms("_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty()) return false;
+    const std::vector<Atom> supported = atoms("_NET_SUPPORTED", XA_ATOM);
+    return std::find(supported.begin(), supported.end(),
+                     XInternAtom(display, "_NET_WM_MOVERESIZE", False)) != supported.end();
 }
 
 std::unique_ptr<X11WindowColormap> X11WindowColormap::Of(SDL_Window* window) {

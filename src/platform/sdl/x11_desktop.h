@@ -24,6 +24,9 @@ void SetX11Name(SDL_Window* window, const std::string& utf8);
 // WM_TRANSIENT_FOR), or with no owner a normal window of its own; before the window is mapped.
 // Does nothing off X11.
 void SetX11Owner(SDL_Window* window, SDL_Window* owner);
+// Whether a window manager runs on the window's X display that moves windows when asked
+// (_NET_WM_MOVERESIZE among its _NET_SUPPORTED). False off X11.
+bool X11WindowManagerMovesWindows(SDL_Window* window);
 // The colormap SDL made for one of its windows. SDL creates one with each window and leaves it on
 // the X server when the window goes, so every opening of the records screen would leave one more
 // behind: this frees it. Destroy it after the window. Null off X11, or for the screen's own
