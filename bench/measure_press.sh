@@ -18,6 +18,10 @@
 #   map 1st     L, the first time in a run, with every level open (999 cells): the map window
 #   map         L again, after Escape closed the map
 #   map key     Right on the open map: the cursor moves on
+#   menu 1st    the menu button, the first time in a run: the menu under it (in the main window)
+#   menu        the menu button again, after Escape closed the menu
+#   settings 1st, settings   Ctrl+,: the settings window, the first time and later
+#   about 1st, about         the menu's last entry (Up, Return): the About window
 # The bare window answers a press and a pointer move with a new picture, the records button with a
 # second window of the same size (made anew every time; L opens it too) and a key there with a
 # new picture. The map's steps run apart, the game with a records file in which every level is
@@ -97,6 +101,30 @@ map_steps() {
     echo "- close Escape"
   done
 }
+# The title strip's menu and the windows it opens; the menu button stands at (494, 12).
+menu_steps() {
+  echo "- move 400 200"
+  echo "menu_1st click 494 12"
+  echo "- key Escape"
+  echo "- move 400 200"
+  echo "settings_1st openkey Control_L+comma"
+  echo "- close Escape"
+  echo "- click 494 12"
+  echo "- key Up"
+  echo "about_1st openkey Return"
+  echo "- close Escape"
+  for _ in $(seq "$presses"); do
+    echo "- move 400 200"
+    echo "menu click 494 12"
+    echo "- key Escape"
+    echo "settings openkey Control_L+comma"
+    echo "- close Escape"
+    echo "- click 494 12"
+    echo "- key Up"
+    echo "about openkey Return"
+    echo "- close Escape"
+  done
+}
 # Every level cleared once: the extra levels open at start.
 for level in $(seq 999); do
   printf '%d,1,1,1,100,2026/03/14(土) 10:00:00,2026/03/14(土) 10:00:00\r\n' "$level"
@@ -128,6 +156,8 @@ for run in $(seq "$rounds"); do
   watched game "$run" steps "$game"
   watched bare "$run" map_steps "$bare" --press
   watched game "$run" map_steps "$game"
+  # The bare window has no menu: these goals are the game's own.
+  watched game "$run" menu_steps "$game"
 done
 
 # Nearest-rank percentile P of the numbers on stdin; "none" counts as missing.
@@ -147,8 +177,11 @@ load=$(cut -d ' ' -f 1-3 /proc/loadavg)
 echo "ms from the input sent, $rounds rounds taking turns (load average $load):"
 printf '  %-12s %-8s %-32s %s\n' step program "first change: median p95 p99 (n)" \
   "settled: median p95 p99 (n)"
-for label in hover press break arrow_key undo redo records_1st records list_key map_1st map map_key; do
+for label in hover press break arrow_key undo redo records_1st records list_key map_1st map map_key \
+  menu_1st menu settings_1st settings about_1st about; do
   for name in bare game; do
+    # The bare window has no menu.
+    grep -q "^$label " "$work/$name" || continue
     printf '  %-12s %-8s %s     %s\n' "$label" "$name" "$(figures "$label" first "$name")" \
       "$(figures "$label" settled "$name")"
   done
@@ -157,4 +190,4 @@ echo "goals: a press (hover, press, break, list key) changes the game's picture 
 echo "median and 16 ms at the 99th percentile; the records window shows its list within 30 ms the"
 echo "first time and 10 ms later (settled), and so does the map with 999 levels; a key on the board"
 echo "(arrow key, undo, redo) shows its settled picture within one frame (16 ms) at the 95th"
-echo "percentile."
+echo "percentile; the menu, the settings and About within 30 ms the first time and 10 ms later."

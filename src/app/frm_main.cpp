@@ -279,14 +279,22 @@ void frmMain::OpenScoreScreen() {
     score_->OpenAnew(std::exchange(mapChoice_, std::nullopt));
 }
 
-void frmMain::OpenHelp() {
-    if (help_ && help_->IsOpen()) {
-        help_->BringToFront();
+template <class Dialog, class Make>
+void frmMain::OpenDialog(std::unique_ptr<Dialog>& dialog, const Make& make) {
+    if (dialog && dialog->IsOpen()) {
+        dialog->BringToFront();
         return;
     }
+    // Its text needs the fonts: they load on their own thread while the window is made.
     System().Fonts().Prepare();
-    help_ = std::make_unique<frmHelp>(System(), pictures_.PicEnd(), *this, language_);
-    help_->Show();
+    dialog = make();
+    dialog->Show();
+}
+
+void frmMain::OpenHelp() {
+    OpenDialog(help_, [this] {
+        return std::make_unique<frmHelp>(System(), pictures_.PicEnd(), *this, language_);
+    });
 }
 
 void frmMain::ToggleMenu() {
@@ -301,28 +309,20 @@ void frmMain::ToggleMenu() {
 }
 
 void frmMain::OpenAbout() {
-    if (about_ && about_->IsOpen()) {
-        about_->BringToFront();
-        return;
-    }
-    System().Fonts().Prepare();
-    about_ = std::make_unique<frmAbout>(
-        System(), pictures_.PicEnd(), *this, language_,
-        frmAbout::Facts{FromUtf8(BM_VERSION), FromUtf8(BM_LICENCE), FromUtf8(BM_COPYRIGHT)});
-    about_->Show();
+    OpenDialog(about_, [this] {
+        return std::make_unique<frmAbout>(
+            System(), pictures_.PicEnd(), *this, language_,
+            frmAbout::Facts{FromUtf8(BM_VERSION), FromUtf8(BM_LICENCE), FromUtf8(BM_COPYRIGHT)});
+    });
 }
 
 void frmMain::OpenSettings() {
-    if (settingsWindow_ && settingsWindow_->IsOpen()) {
-        settingsWindow_->BringToFront();
-        return;
-    }
-    System().Fonts().Prepare();
-    settingsWindow_ = std::make_unique<frmSettings>(
-        System(), pictures_.PicEnd(), *this, language_, settings_.Current(),
-        [this](int size) { return System().GetBackend().SizeFits(size); },
-        [this](const Settings& settings) { ApplySettings(settings); });
-    settingsWindow_->Show();
+    OpenDialog(settingsWindow_, [this] {
+        return std::make_unique<frmSettings>(
+            System(), pictures_.PicEnd(), *this, language_, settings_.Current(),
+            [this](int size) { return System().GetBackend().SizeFits(size); },
+            [this](const Settings& settings) { ApplySettings(settings); });
+    });
 }
 
 frmSettings* frmMain::SettingsScreen() const {

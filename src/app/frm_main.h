@@ -121,6 +121,9 @@ class frmMain : public Window, private GameView {
     // The menu button and F10: opens the menu under the button, or closes the open one.
     void ToggleMenu();
     void OpenAbout();
+    // Opens the dialog `make` makes, or brings the open one to the front.
+    template <class Dialog, class Make>
+    void OpenDialog(std::unique_ptr<Dialog>& dialog, const Make& make);
     // Ctrl+, and the menu: opens the settings window, or brings the open one to the front.
     void OpenSettings();
     // What the settings window changed, in force at once and saved.
