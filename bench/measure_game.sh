@@ -12,7 +12,8 @@
 # start in each round resumes a long history: level 500 with every press of the solver's win but
 # the last (a level's history is at most 44 presses, as every press breaks two of at most 88
 # blocks), which it replays before the first frame.
-#   bench/measure_game.sh [--runs N] [--smoke] [BUILD_FOLDER]
+#   bench/measure_game.sh [--runs N] [--smoke] [--settings FILE] [BUILD_FOLDER]
+# --settings: the game starts with this settings file beside it (every setting on, say).
 # --smoke: two runs, no idle measurement, no goals checked (CI checks only that it works).
 # The measurement runs at a raised priority when allowed (root), so that other work on the machine
 # disturbs both programs less; both get the same.
@@ -20,11 +21,13 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 runs=8
 smoke=0
+settings=""
 build=$repo/build
 while [[ $# -gt 0 ]]; do
   case $1 in
     --runs) runs=$2; shift 2 ;;
     --smoke) smoke=1; runs=2; shift ;;
+    --settings) settings=$2; shift 2 ;;
     *) build=$1; shift ;;
   esac
 done
@@ -65,6 +68,7 @@ start_watched() {
   report=$dir/report
   cp "$program" "$dir/"
   [[ -n "$play_state" ]] && cp "$play_state" "$dir/resume.ini"
+  [[ -n "$settings" && $program == "$game" ]] && cp "$settings" "$dir/settings.ini"
   xdotool mousemove 0 0  # keep the pointer off the board: no hover frame
   HOME=$dir/home XDG_CACHE_HOME=$dir/home/cache XDG_RUNTIME_DIR=$dir/home \
     "$watch" --region "$region" -- "$dir/$(basename "$program")" >"$report" 2>"$dir/log" &
