@@ -9,6 +9,9 @@
 // size over the first one's corner,
 // which a key draws anew and Escape closes; without it a key draws the first window anew (a
 // modifier key alone does nothing); only a close request ends it.
+//
+// With --picture FILE.ppm it writes its first frame as a binary PPM instead, for a watch that
+// finds the window by what it shows (bench/measure_wayland.sh).
 #include <SDL2/SDL.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
@@ -28,6 +31,27 @@ bool IsModifierKey(SDL_Keycode key) {
 
 constexpr int kWidth = 800, kHeight = 600;
 constexpr int kSecondWidth = 400, kSecondHeight = 600;
+
+// The picture, 0xRRGGBB a pixel: grey steps, its colours turned by `tint`.
+std::vector<std::uint32_t> Pattern(int width, int height, std::uint32_t tint) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pixels[y * width + x] = ((x ^ y) & 0xFF) * 0x010101u ^ tint;
+    return pixels;
+}
+
+int WritePicture(const char* path) {
+    std::FILE* out = std::fopen(path, "wb");
+    if (!out) return 1;
+    std::fprintf(out, "P6\n%d %d\n255\n", kWidth, kHeight);
+    for (std::uint32_t pixel : Pattern(kWidth, kHeight, 0)) {
+        const unsigned char rgb[] = {static_cast<unsigned char>(pixel >> 16),
+                                     static_cast<unsigned char>(pixel >> 8),
+                                     static_cast<unsigned char>(pixel)};
+        std::fwrite(rgb, 1, 3, out);
+    }
+    return std::fclose(out) == 0 ? 0 : 1;
+}
 
 // A window with its renderer and its picture.
 struct Shown {
@@ -54,10 +78,7 @@ struct Shown {
     }
     // Draws the pattern, its colours turned by `tint`, and presents it.
     void Draw(std::uint32_t tint) {
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                pixels[y * width + x] = ((x ^ y) & 0xFF) * 0x010101u ^ tint;
+        const std::vector<std::uint32_t> pixels = Pattern(width, height, tint);
         SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
         Present();
     }
@@ -84,11 +105,15 @@ bool OnRecordsButton(int x, int y) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--picture") == 0) return WritePicture(argv[2]);
     const bool answering = argc > 1 && std::strcmp(argv[1], "--press") == 0;
     if (answering) XSetErrorHandler(ForgiveSendToClosedWindow);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    // As the game: Wayland's window surface is a renderer's texture, which the hint above forbids.
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
     Shown main;
     if (!main.Open("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight))
         return 1;

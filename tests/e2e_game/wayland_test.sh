@@ -9,16 +9,16 @@
 set -euo pipefail
 game=$1 tool=$2 find_picture=$3 work=$4 repo=$5
 rm -rf "$work"
-mkdir -p "$work/home" "$work/runtime" "$work/run"
-chmod 700 "$work/runtime"
+mkdir -p "$work/home" "$work/run"
 cp "$game" "$work/run/brindlemoss"
 records=$work/run/Brindlemoss.ini
 source "$repo/scripts/xvfb"
 start_xvfb 1280x1024
-weston_pid="" pid=""
+source "$repo/scripts/weston"
+WESTON_PID="" pid=""
 cleanup() {
   [[ -n $pid ]] && kill "$pid" 2>/dev/null
-  [[ -n $weston_pid ]] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
+  [[ -n $WESTON_PID ]] && kill "$WESTON_PID" 2>/dev/null && wait "$WESTON_PID" 2>/dev/null
   kill "$XVFB_PID" 2>/dev/null
   return 0
 }
@@ -28,22 +28,11 @@ fail() {
   echo "--- the game said:" >&2
   cat "$work/game.log" >&2
   echo "--- weston said:" >&2
-  tail -20 "$work/weston.log" >&2
+  tail -20 "$work/runtime/weston.log" >&2
   exit 1
 }
 
-# No on-screen keyboard: weston would show its input panel over the game once the game has the
-# keyboard. No screen blanking either.
-printf '[core]\nidle-time=0\n\n[input-method]\npath=\n' >"$work/weston.ini"
-export XDG_RUNTIME_DIR=$work/runtime
-weston --config="$work/weston.ini" --backend=x11-backend.so --socket=brindlemoss-test \
-  --width=1200 --height=900 >"$work/weston.log" 2>&1 &
-weston_pid=$!
-for _ in $(seq 200); do
-  [[ -S $XDG_RUNTIME_DIR/brindlemoss-test ]] && break
-  sleep 0.05
-done
-[[ -S $XDG_RUNTIME_DIR/brindlemoss-test ]] || fail "weston did not start"
+start_weston "$work/runtime" brindlemoss-test || fail "weston did not start"
 # The pointer enters weston's window from outside, so that weston follows it from the start.
 xdotool mousemove 1270 1010
 
@@ -55,15 +44,12 @@ pid=$!
 # Where the picture $work/expected.png stands on the screen, waited for; "LEFT TOP".
 find_shown() {
   convert "$work/expected.png" "$work/expected.ppm"
-  local at=""
-  for _ in $(seq 100); do
+  local at
+  at=$("$find_picture" --wait 30000 "$work/expected.ppm") || {
     import -window root "$work/screen.png"
-    convert "$work/screen.png" "$work/screen.ppm"
-    at=$("$find_picture" "$work/screen.ppm" "$work/expected.ppm") && break
-    kill -0 "$pid" 2>/dev/null || fail "the game ended"
-    sleep 0.1
-  done
-  [[ -n $at ]] || fail "the screen never shows the headless game's picture ($*)"
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before $*"
+    fail "the screen ($work/screen.png) never shows the headless game's picture ($*)"
+  }
   echo "$at"
 }
 # Weston draws its pointer into the picture: it rests beside the game's window for a reading
