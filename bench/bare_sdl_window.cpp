@@ -107,6 +107,9 @@ bool OnRecordsButton(int x, int y) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--picture") == 0) return WritePicture(argv[2]);
     const bool answering = argc > 1 && std::strcmp(argv[1], "--press") == 0;
+    // --press --percent N: the window the game's main window is at the size N %.
+    const int percent =
+        argc > 3 && std::strcmp(argv[2], "--percent") == 0 ? std::atoi(argv[3]) : 100;
     if (answering) XSetErrorHandler(ForgiveSendToClosedWindow);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -115,7 +118,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
     Shown main;
-    if (!main.Open("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight))
+    if (!main.Open("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * percent / 100,
+                   kHeight * percent / 100))
         return 1;
     Shown second;
     std::uint32_t tint = 0;

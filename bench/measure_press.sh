@@ -26,7 +26,9 @@
 # second window of the same size (made anew every time; L opens it too) and a key there with a
 # new picture. The map's steps run apart, the game with a records file in which every level is
 # cleared, so that its map shows all 999 levels.
-#   bench/measure_press.sh [--rounds N] [--presses N] [--smoke] [BUILD_FOLDER]
+# With --percent N (say 150) only the hover, press and break run, with the game at that size (its
+# settings file) and the bare window as large, on an X server of 2048 x 1536.
+#   bench/measure_press.sh [--rounds N] [--presses N] [--percent N] [--smoke] [BUILD_FOLDER]
 # --rounds: program starts of each (default 6); --presses: presses of each kind and records
 # openings after the first, per round (default 6): at least 30 of each in all.
 # --smoke: one round of two, no goals checked (CI checks only that it works).
@@ -35,12 +37,14 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 rounds=6
 presses=6
+percent=100
 build=$repo/build
 while [[ $# -gt 0 ]]; do
   case $1 in
     --rounds) rounds=$2; shift 2 ;;
     --presses) presses=$2; shift 2 ;;
     --smoke) rounds=1; presses=2; shift ;;
+    --percent) percent=$2; shift 2 ;;
     *) build=$1; shift ;;
   esac
 done
@@ -55,7 +59,7 @@ renice -n -10 $$ >/dev/null 2>&1 || true
 work=$(mktemp -d)
 export SDL_AUDIODRIVER=dummy
 source "$repo/scripts/xvfb"
-start_xvfb
+if [[ $percent == 100 ]]; then start_xvfb; else start_xvfb 2048x1536; fi
 cleanup() {
   kill "$XVFB_PID" 2>/dev/null || true
   wait "$XVFB_PID" 2>/dev/null || true
@@ -87,6 +91,21 @@ steps() {
     echo "records open 549 12"
     echo "list_key key Down"
     echo "- close Escape"
+  done
+}
+
+# A main-window pixel on the screen at the size, rounded up as the game rounds it.
+at() { echo $((($1 * percent + 99) / 100)); }
+# The board's answers at another size.
+scaled_steps() {
+  for _ in $(seq "$presses"); do
+    echo "- move $(at 400) $(at 200)"
+    echo "hover move $(at 496) $(at 552)"
+    echo "press down $(at 496) $(at 552)"
+    echo "- up"
+    echo "break down $(at 304) $(at 552)"
+    echo "- up"
+    echo "- click $(at 659) $(at 12)"
   done
 }
 
@@ -139,6 +158,7 @@ watched() {
   mkdir -p "$dir/home"
   cp "$1" "$dir/"
   [[ $plan == map_steps ]] && cp "$work/all_cleared.ini" "$dir/Brindlemoss.ini"
+  [[ $plan == scaled_steps && $name == game ]] && printf 'size=%d\n' "$percent" >"$dir/settings.ini"
   local program=$dir/$(basename "$1")
   shift
   if ! "$plan" | HOME=$dir/home XDG_CACHE_HOME=$dir/home/cache XDG_RUNTIME_DIR=$dir/home \
@@ -152,6 +172,11 @@ watched() {
 : >"$work/game"
 : >"$work/bare"
 for run in $(seq "$rounds"); do
+  if [[ $percent != 100 ]]; then
+    watched bare "$run" scaled_steps "$bare" --press --percent "$percent"
+    watched game "$run" scaled_steps "$game"
+    continue
+  fi
   watched bare "$run" steps "$bare" --press
   watched game "$run" steps "$game"
   watched bare "$run" map_steps "$bare" --press
