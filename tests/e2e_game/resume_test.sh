@@ -12,9 +12,6 @@ mkdir -p "$work/home" "$work/cache" "$work/run"
 export HOME=$work/home XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/home
 export SDL_AUDIODRIVER=no-such-sound-server
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-# An X server of our own without shared memory: the other tests see the pictures go through it,
-# this one through the socket.
-own_display_args="1024x768 -extension MIT-SHM"
 source "$repo/tests/e2e_game/game_harness.sh"
 source "$repo/tests/e2e_game/screen_checks.sh"
 left=112 top=84

@@ -4,108 +4,11 @@
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XShm.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 
 #include <algorithm>
 #include <vector>
 
 namespace bm {
-
-// A band of screen rows in memory the X server reads itself.
-class SharedBand {
-  public:
-    // Rows sent per request: 128 rows of an 800-pixel window are 400 KB, so a whole window takes
-    // five requests, each waited for before its memory is filled again.
-    static constexpr int kRows = 128;
-
-    // Null when the server offers no shared memory or cannot attach it (a server elsewhere).
-    static std::unique_ptr<SharedBand> For(Display* display, Visual* visual, int depth, int width);
-    ~SharedBand();
-    SharedBand(const SharedBand&) = delete;
-    SharedBand& operator=(const SharedBand&) = delete;
-
-    int Width() const { return image_->width; }
-    std::uint32_t* Row(int y) {
-        return reinterpret_cast<std::uint32_t*>(image_->data + y * image_->bytes_per_line);
-    }
-    // Sends the band's first `rows` rows, `width` pixels each, to (x, y) of the drawable, and
-    // waits until the server has read them.
-    void Put(::Drawable drawable, GC gc, int x, int y, int width, int rows);
-
-  private:
-    explicit SharedBand(Display* display) : display_(display) {}
-
-    Display* display_;
-    XImage* image_ = nullptr;
-    XShmSegmentInfo segment_{};
-    bool attached_ = false;
-};
-
-namespace {
-
-// Set by the error handler while the server is asked to attach a segment.
-bool attachRefused = false;
-int NoteAttachRefused(Display*, XErrorEvent*) {
-    attachRefused = true;
-    return 0;
-}
-
-}  // namespace
-
-std::unique_ptr<SharedBand> SharedBand::For(Display* display, Visual* visual, int depth,
-                                            int width) {
-    if (!XShmQueryExtension(display)) return nullptr;
-    // The image keeps a pointer to its segment's description: it lives in the band.
-    std::unique_ptr<SharedBand> band(new SharedBand(display));
-    XShmSegmentInfo& segment = band->segment_;
-    band->image_ =
-        XShmCreateImage(display, visual, depth, ZPixmap, nullptr, &segment, width, kRows);
-    if (!band->image_) return nullptr;
-    segment.shmid =
-        shmget(IPC_PRIVATE, static_cast<std::size_t>(band->image_->bytes_per_line) * kRows,
-               IPC_CREAT | 0600);
-    if (segment.shmid < 0) return nullptr;
-    segment.shmaddr = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
-    if (segment.shmaddr == reinterpret_cast<char*>(-1)) {
-        segment.shmaddr = nullptr;
-        shmctl(segment.shmid, IPC_RMID, nullptr);
-        return nullptr;
-    }
-    band->image_->data = segment.shmaddr;
-    segment.readOnly = False;
-    XSync(display, False);
-    attachRefused = false;
-    const auto before = XSetErrorHandler(NoteAttachRefused);
-    const bool attached = XShmAttach(display, &segment) != 0;
-    XSync(display, False);
-    XSetErrorHandler(before);
-    // Marked for removal at once: the system frees it when both sides let go, even after a crash.
-    shmctl(segment.shmid, IPC_RMID, nullptr);
-    band->attached_ = attached && !attachRefused;
-    if (!band->attached_) return nullptr;
-    return band;
-}
-
-SharedBand::~SharedBand() {
-    if (attached_) {
-        XShmDetach(display_, &segment_);
-        XSync(display_, False);
-    }
-    if (segment_.shmaddr) shmdt(segment_.shmaddr);
-    if (image_) {
-        // The memory is the segment's, not the image's to free.
-        image_->data = nullptr;
-        XDestroyImage(image_);
-    }
-}
-
-void SharedBand::Put(::Drawable drawable, GC gc, int x, int y, int width, int rows) {
-    XShmPutImage(display_, drawable, gc, image_, 0, 0, x, y, width, rows, False);
-    XSync(display_, False);
-}
-
 namespace {
 
 // A true-colour visual with 8 bits per channel, red high: 0x00RRGGBB pixels.
@@ -131,26 +34,21 @@ std::unique_ptr<X11Canvas> X11Canvas::For(SDL_Window* window, PixelScale scale) 
         !IsRgb888(attributes))
         return nullptr;
     return std::unique_ptr<X11Canvas>(
-        new X11Canvas(info.info.x11.display, info.info.x11.window, attributes.depth, scale,
-                      SharedBand::For(info.info.x11.display, attributes.visual, attributes.depth,
-                                      attributes.width)));
+        new X11Canvas(info.info.x11.display, info.info.x11.window, attributes.depth, scale));
 }
 
-X11Canvas::X11Canvas(Display* display, ::Window window, int depth, PixelScale scale,
-                     std::unique_ptr<SharedBand> shared)
+X11Canvas::X11Canvas(Display* display, ::Window window, int depth, PixelScale scale)
     : display_(display),
       window_(window),
       depth_(depth),
       scale_(scale),
-      gc_(XCreateGC(display, window, 0, nullptr)),
-      shared_(std::move(shared)) {
+      gc_(XCreateGC(display, window, 0, nullptr)) {
     // A copy onto a partly covered window leaves the covered part to the window's exposure:
     // no graphics-exposure events, which nobody reads.
     XSetGraphicsExposures(display, gc_, False);
 }
 
 X11Canvas::~X11Canvas() {
-    shared_.reset();
     XFreeGC(display_, gc_);
 }
 
@@ -205,15 +103,6 @@ void X11Canvas::PutInto(::Drawable drawable, const Surface& picture, const Rect&
     const auto band = [&](int top, int rows) {
         return Rect{screen.left, screen.top + top, width, rows};
     };
-    if (shared_ && width <= shared_->Width()) {
-        for (int top = 0; top < height; top += SharedBand::kRows) {
-            const int rows = std::min(SharedBand::kRows, height - top);
-            scale_.Draw(picture, band(top, rows), shared_->Row(0),
-                        static_cast<int>(shared_->Row(1) - shared_->Row(0)));
-            shared_->Put(drawable, gc_, x, y + top, width, rows);
-        }
-        return;
-    }
     std::vector<std::uint32_t> words(static_cast<std::size_t>(width) *
                                      static_cast<std::size_t>(std::min(kBandRows, height)));
     for (int top = 0; top < height; top += kBandRows) {

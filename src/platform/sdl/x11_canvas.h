@@ -12,13 +12,10 @@ struct _XGC;
 
 namespace bm {
 
-class SharedBand;
-
 // Draws the game's pictures straight into an SDL window's X11 window, at the size (pixel_scale.h)
 // square: they go to the X server in bands through one small buffer, their colours swapped to the
 // visual's. Unlike SDL's window framebuffer it keeps no second full-window image (1.9 MB) beside
-// the window's own screen image. Where the X server offers shared memory (MIT-SHM, a server on
-// this machine) the buffer is shared with it, so the pixels never pass through the socket.
+// the window's own screen image.
 class X11Canvas {
   public:
     // Null outside X11, or when the window's visual is not 8 bits per channel, red high.
@@ -40,8 +37,7 @@ class X11Canvas {
     bool ExposureNeedsPut();
 
   private:
-    X11Canvas(_XDisplay* display, unsigned long window, int depth, PixelScale scale,
-              std::unique_ptr<SharedBand> shared);
+    X11Canvas(_XDisplay* display, unsigned long window, int depth, PixelScale scale);
     // Puts `area` of the picture into the drawable, whose top-left corner stands at `origin` of
     // the picture.
     void PutInto(unsigned long drawable, const Surface& picture, const Rect& area,
@@ -53,8 +49,7 @@ class X11Canvas {
     PixelScale scale_;
     _XGC* gc_;
     bool paintingWhenMapped_ = false;
-    bool putWhilePainting_ = false;       // the painted picture is out of date
-    std::unique_ptr<SharedBand> shared_;  // none: the bands go through the socket
+    bool putWhilePainting_ = false;  // the painted picture is out of date
 };
 
 }  // namespace bm
