@@ -27,10 +27,7 @@ frmAbout::frmAbout(WindowSystem& system, const Surface& PicEnd, const Window& ov
     SetKeyPreview(true);
     PlaceForm(*this, kWidth, kHeight, false, over.Left() + (over.Width() - kWidth) / 2,
               over.Top() + (over.Height() - kHeight) / 2);
-    const FontAttributes font{kFace, 12, true, false};
-    const int height = System().Fonts().Measure(font, title).y;
-    System().Fonts().Draw(titleStrip.PicUpMenu.Image(), 10, (strip::kHeight - height) / 2, font,
-                          title, kWhite);
+    titleStrip.WriteTitle(title);
     titleStrip.ShowCloseButton();
 
     AddLine(u"Brindlemoss", true);

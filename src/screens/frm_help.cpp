@@ -46,7 +46,7 @@ frmHelp::frmHelp(WindowSystem& system, const Surface& PicEnd, const Window& over
     const int height = HeightFor(rows.size());
     PlaceForm(*this, kWidth, height, false, over.Left() + (over.Width() - kWidth) / 2,
               over.Top() + (over.Height() - height) / 2);
-    WriteTitle(language);
+    titleStrip.WriteTitle(Text(TextId::HelpTitle, language), kHeadingPoints);
     titleStrip.ShowCloseButton();
 
     const int width = kLinesRight - kMargin;
@@ -71,14 +71,6 @@ frmHelp::frmHelp(WindowSystem& system, const Surface& PicEnd, const Window& over
     });
     // The window manager's close button closes this window only, as its own button does.
     CloseRequested.Connect([this] { Close(); });
-}
-
-void frmHelp::WriteTitle(Language language) {
-    FontAttributes font{kFace, kHeadingPoints, true, false};
-    const std::u16string_view title = Text(TextId::HelpTitle, language);
-    PictureBox& strip = titleStrip.PicUpMenu;
-    const int height = System().Fonts().Measure(font, title).y;
-    System().Fonts().Draw(strip.Image(), 10, (strip::kHeight - height) / 2, font, title, kWhite);
 }
 
 void frmHelp::AddLine(ControlArray<Label>& lines, std::u16string_view text, Rect at) {

@@ -31,7 +31,6 @@ class frmHelp : public Window {
     ControlArray<Label> lbDoes;
 
   private:
-    void WriteTitle(Language language);
     // The next line of `lines`, in the rectangle `at` of the window; the headings are bold.
     void AddLine(ControlArray<Label>& lines, std::u16string_view text, Rect at);
 };

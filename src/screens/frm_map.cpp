@@ -91,7 +91,7 @@ frmMap::frmMap(WindowSystem& system, const Progress& progress, const Surface& Pi
     SetOwner(&over);
     SetKeyPreview(true);
     PlaceForm(*this, kWidth, kHeight, false, -1, -1);
-    WriteTitle();
+    titleStrip.WriteTitle(Text(TextId::MapTitle, language_), kPoints);
     titleStrip.ShowCloseButton();
     for (int row = 0; row < kMapRows; ++row) {
         SetUpLine(lbRowNumbers.Load(row), {kMargin, kGridTop + row * kMapCellHeight + 3,
@@ -108,14 +108,6 @@ frmMap::frmMap(WindowSystem& system, const Progress& progress, const Surface& Pi
     picGrid.Events().MouseDown.Connect([this](const MouseArgs& m) { picGrid_MouseDown(m.x, m.y); });
     // The window manager's close button closes the map only, as its own button does.
     CloseRequested.Connect([this] { Close(); });
-}
-
-void frmMap::WriteTitle() {
-    FontAttributes font{kFace, kPoints, true, false};
-    const std::u16string_view title = Text(TextId::MapTitle, language_);
-    PictureBox& strip = titleStrip.PicUpMenu;
-    const int height = System().Fonts().Measure(font, title).y;
-    System().Fonts().Draw(strip.Image(), 10, (strip::kHeight - height) / 2, font, title, kWhite);
 }
 
 void frmMap::SetUpLine(Label& line, Rect at) {

@@ -73,7 +73,6 @@ class frmMap : public Window {
     Label lbTotals;
 
   private:
-    void WriteTitle();
     void SetUpLine(Label& line, Rect at);
     void Form_KeyDown(KeyArgs& args);
     void picGrid_MouseMove(int x, int y);

@@ -114,13 +114,7 @@ void frmSettings::Relabel(Language language) {
     language_ = language;
     const std::u16string title = Word(TextId::SettingsTitle, language);
     SetCaption(TextWith(TextId::WindowTitle, language, title));
-    PictureBox& strip = titleStrip.PicUpMenu;
-    // The strip's left part, where the title stands, drawn anew; the close button lies on it.
-    FillBox(strip.Image(), 0, 0, strip::ButtonLeft(kWidth, 0), strip::kHeight, strip::kColor);
-    const FontAttributes font{kFace, 12, true, false};
-    const int height = System().Fonts().Measure(font, title).y;
-    System().Fonts().Draw(strip.Image(), 10, (strip::kHeight - height) / 2, font, title, kWhite);
-    strip.Refresh();
+    titleStrip.WriteTitle(title);
     // The close button's picture is the new language's too.
     titleStrip.ShowCloseButton();
     Draw();

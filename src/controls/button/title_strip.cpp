@@ -1,6 +1,8 @@
 #include "controls/button/title_strip.h"
 
 #include "platform/placement.h"
+#include "platform/raster/raster.h"
+#include "platform/window_system.h"
 
 namespace bm {
 namespace strip {
@@ -37,6 +39,15 @@ TitleStrip::TitleStrip(Window& window, int width, const Surface& PicEnd)
       PicEnd_(PicEnd) {
     strip::DragsWindow(PicUpMenu, window);
     UcBtnClose.Load(0);
+}
+
+void TitleStrip::WriteTitle(std::u16string_view title, double points) {
+    Surface& image = PicUpMenu.Image();
+    FillBox(image, 0, 0, strip::ButtonLeft(PicUpMenu.Width(), 0), strip::kHeight, strip::kColor);
+    const FontAttributes font{u"MS UI Gothic", points, true, false};
+    const FontEngine& fonts = PicUpMenu.System().Fonts();
+    fonts.Draw(image, 10, (strip::kHeight - fonts.Measure(font, title).y) / 2, font, title, kWhite);
+    PicUpMenu.Refresh();
 }
 
 void TitleStrip::ShowCloseButton() {

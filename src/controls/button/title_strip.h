@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "controls/button/uc_button.h"
 #include "platform/control_array.h"
@@ -51,6 +52,8 @@ class TitleStrip {
 
     // Loads the close button and draws it anew, at the strip's right end.
     void ShowCloseButton();
+    // Writes the window's title in white at the strip's left end, over whatever stood there.
+    void WriteTitle(std::u16string_view title, double points = 12);
 
     PictureBox PicUpMenu;
     ControlArray<UcButton> UcBtnClose;
