@@ -49,6 +49,16 @@ printf 'language=en\n\0' >"$work/damaged.ini"
 cmp -s "$work/damaged.png" "$work/start.png" || fail "a damaged settings file did not give the defaults"
 [[ $(wc -l <"$work/damaged.err") == 1 ]] || fail "a damaged settings file said: $(cat "$work/damaged.err")"
 
+# The settings' size: the picture as the screen shows it, 150 % sharp and 200 % exact squares.
+printf 'size=150\n' >"$work/size150.ini"
+"$tool" play "$work/size150.png" --settings-in "$work/size150.ini" || fail "play at 150 % failed"
+[[ $(size "$work/size150.png") == 1200x900 ]] || fail "150 %: the picture is $(size "$work/size150.png")"
+printf 'size=200\n' >"$work/size200.ini"
+"$tool" play "$work/size200.png" --settings-in "$work/size200.ini" || fail "play at 200 % failed"
+convert "$work/size200.png" -sample 50% "$work/halved.png"
+[[ $(compare -metric AE "$work/halved.png" "$work/start.png" null: 2>&1 || true) == 0 ]] ||
+  fail "200 %: the halved picture is not the game at 100 %"
+
 # H lights the block to press on level 1; the solver, asked about the board after that press,
 # still finds a win. The lit block is where the picture differs from the start.
 "$tool" play "$work/hint.png" key:H || fail "play with H failed"

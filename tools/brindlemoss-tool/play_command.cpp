@@ -1,5 +1,6 @@
 // play: runs the real start-up and main window without a display, applies pointer and key steps
 // and writes what the player would see in the main window's place on the desktop as a PNG.
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -18,6 +19,7 @@
 #include "game/play_state.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/input.h"
+#include "platform/pixel_scale.h"
 #include "platform/posix_file_ops.h"
 #include "platform/raster/raster.h"
 #include "platform/scratch_folder.h"
@@ -211,6 +213,23 @@ Surface Desktop(const WindowSystem& system, const Window& main) {
     return picture;
 }
 
+// The picture as the screen shows it at the size the settings chose (pixel_scale.h).
+Surface AtSize(const Surface& picture, int percent) {
+    if (percent == 100) return picture;
+    const PixelScale scale(percent);
+    const Rect screen = scale.ScreenArea({0, 0, picture.Width(), picture.Height()});
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(screen.width * screen.height));
+    scale.Draw(picture, screen, words.data());
+    Surface shown(screen.width, screen.height);
+    for (int y = 0; y < screen.height; ++y) {
+        for (int x = 0; x < screen.width; ++x) {
+            const std::uint32_t word = words[static_cast<std::size_t>(y * screen.width + x)];
+            shown.SetPixel(x, y, Rgb(word >> 16 & 0xFF, word >> 8 & 0xFF, word & 0xFF));
+        }
+    }
+    return shown;
+}
+
 int RunPlay(std::span<const std::string> args) {
     PlayArguments parsed;
     if (const auto complaint = ParseArguments(args, parsed)) return UsageError(*complaint);
@@ -237,6 +256,8 @@ int RunPlay(std::span<const std::string> args) {
     // The faces the game itself draws with, so the picture is what the player sees.
     TtfFontEngine fonts;
     HeadlessBackend backend(fonts);
+    // A size the settings ask for is drawn: the desktop is one that holds it.
+    if (settings.Current().size > 100) backend.SetDisplays({{0, 0, 3840, 2160}});
     WindowSystem system(backend);
     // --lang is the desktop's language; the settings may choose another.
     Program program(system, records, parsed.language, settings, {.playStateFile = playState});
@@ -251,7 +272,7 @@ int RunPlay(std::span<const std::string> args) {
         Apply(backend, system, program.MainWindow(), step);
         system.Pump();
     }
-    WritePng(Desktop(system, program.MainWindow()), parsed.out);
+    WritePng(AtSize(Desktop(system, program.MainWindow()), backend.SizePercent()), parsed.out);
     const Progress& progress = program.Player();
     if (parsed.records.out &&
         !SaveRecords(*parsed.records.out, progress.RecordTable, progress.BonusLevelCount, files)) {
