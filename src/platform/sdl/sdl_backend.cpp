@@ -583,7 +583,8 @@ void SdlBackend::QueryPointer(Point& at, int& buttons) {
 }
 
 void SdlBackend::DragWindow(Window& window) {
-    // SDL's hit-test does not move a window under a bare X server, so the move is ours: follow
+    // Where the desktop moves windows, SDL's hit test has handed it the press already
+    // (LetTheDesktopDrag). Under a bare X server nothing would answer, so the move is ours: follow
     // the pointer from where the button went down until every button is up, resting between
     // readings. A busy game may start late, while the button is still held: the window still
     // goes where the pointer went.

@@ -55,7 +55,8 @@ class ScreenUnsupported : public std::runtime_error {
 // copied into the window (x11_canvas.h) or SDL's framebuffer for it; SDL's events translated for
 // the window system; the loop blocks in SDL_WaitEvent, so an idle game uses no processor time.
 // Construction throws NoDisplay unless SDL reaches a real window system (X11 or Wayland),
-// ScreenUnsupported unless its screen shows true colour of 15 bits a pixel or more.
+// ScreenUnsupported unless its screen shows true colour of 15 bits a pixel or more; showing the
+// first window throws NoWindow when SDL can make none that shows.
 //
 // On a desktop that asks for scaling (desktop_scale.h) every window is shown `scale` times
 // larger, each pixel of its screen image a square of screen pixels; positions, sizes and pointer
