@@ -11,11 +11,15 @@ mkdir -p "$work/home"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # The installed copy keeps its records in the data folder: a made folder would show in the home.
-# Nothing names a display, a session bus or a runtime folder.
+# Nothing names a display or a runtime folder. The session bus is one that fails at once: with
+# none named, SDL's D-Bus library forks a bus launcher, and under AddressSanitizer the child can
+# inherit a held allocator lock and hang (scripts/test gives the games the same address).
+bus=${DBUS_SESSION_BUS_ADDRESS:-unix:path=/nonexistent/brindlemoss-test-bus}
 run() {  # display args...
   local display=$1
   shift
   env -i PATH=/usr/bin:/bin HOME="$work/home" ${display:+DISPLAY=$display} SDL_AUDIODRIVER=dummy \
+    DBUS_SESSION_BUS_ADDRESS="$bus" \
     ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
     "$game" "$@" >"$work/out" 2>"$work/err"
 }
