@@ -22,10 +22,10 @@ work=$(mktemp -d /tmp/bm-wayland-XXXXXX)
 source "$repo/scripts/xvfb"
 start_xvfb 1280x1024
 source "$repo/scripts/weston"
-WESTON_PID="" pid=""
+pid=""
 cleanup() {
   [[ -n $pid ]] && kill "$pid" 2>/dev/null
-  [[ -n $WESTON_PID ]] && kill "$WESTON_PID" 2>/dev/null && wait "$WESTON_PID" 2>/dev/null
+  stop_weston
   kill "$XVFB_PID" 2>/dev/null
   rm -rf "$work"
   return 0

@@ -15,10 +15,11 @@ records=$work/run/Brindlemoss.ini
 source "$repo/scripts/xvfb"
 start_xvfb 1280x1024
 source "$repo/scripts/weston"
-WESTON_PID="" pid=""
+source "$repo/tests/e2e_game/screen_checks.sh"
+pid=""
 cleanup() {
   [[ -n $pid ]] && kill "$pid" 2>/dev/null
-  [[ -n $WESTON_PID ]] && kill "$WESTON_PID" 2>/dev/null && wait "$WESTON_PID" 2>/dev/null
+  stop_weston
   kill "$XVFB_PID" 2>/dev/null
   return 0
 }
@@ -92,15 +93,7 @@ read -r x y < <(find_shown "after the drag")
 # Escape saves and quits; the records hold the attempt and its score.
 xdotool mousemove $((left + 400)) $((top + 300))
 sleep 0.2
-xdotool key Escape
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-status=0
-wait "$pid" || status=$?
-pid=""
-[[ $status -eq 0 ]] || fail "the game exited with $status on Escape"
+stop_game key
 [[ -f $records ]] || fail "Escape saved no records"
 grep -q '^1,1,0,0,3,' "$records" ||
   fail "level 1's records line is $(sed -n 1p "$records" | iconv -f CP932 -t UTF-8)"

@@ -12,6 +12,7 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/home SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 own_display_args="1280x1024"
 source "$repo/tests/e2e_game/game_harness.sh"
+source "$repo/tests/e2e_game/screen_checks.sh"
 openbox >"$work/openbox.log" 2>&1 &
 wm=$!
 trap 'kill "$wm" 2>/dev/null; cleanup' EXIT
@@ -49,14 +50,6 @@ done
 read -r left top < <(position "$window")
 xdotool mousemove $((left + 256)) $((top + 552)) click 1
 sleep 0.8
-xdotool key Escape
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.05
-done
-status=0
-wait "$pid" || status=$?
-pid=""
-[[ $status -eq 0 ]] || fail "the game exited with $status on Escape"
+stop_game key
 grep -q '^1,1,0,0,3,' "$records" || fail "level 1's records line is $(sed -n 1p "$records" | iconv -f CP932 -t UTF-8)"
 echo "window manager: all checks passed"
