@@ -124,7 +124,11 @@ void frmMain::Load(const SavedPlay& saved) {
     PicMain.SetMousePointer(PointerShape::Custom);
     Player().CurrentLevel = 1;
     ConfigureMenuButtons();
-    if (!ResumeSavedPlay(saved)) UcBtnClose_Click(kRestart);
+    if (ResumeSavedPlay(saved)) return;
+    RestartLevel(game_, Player(), *this);
+    // With no play state on disk the next start stands here too: writing one now would only hold
+    // up the first frame with a flush to the disk (the exit and the first move write it).
+    if (!saved.absent) KeepPlayState();
 }
 
 bool frmMain::ResumeSavedPlay(const SavedPlay& saved) {

@@ -53,8 +53,10 @@ void Program::Start() {
     game_.size = BoardSize{.MaxColumn = 7, .MaxRow = 10};
     progress_.Load();
     SavedPlay saved;
-    if (playState_ && settings_.Current().start == StartChoice::Resume)
+    if (playState_ && settings_.Current().start == StartChoice::Resume) {
         saved.state = playState_->Load(saved.why);
+        saved.absent = !saved.state && saved.why.empty();
+    }
     // The break strips need only the sheet: they are built on the second core while the main
     // window is put together, and are ready before it builds the first level, the saved one's
     // when there is one.

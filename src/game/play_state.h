@@ -34,6 +34,8 @@ struct PlayState {
 struct SavedPlay {
     std::optional<PlayState> state;
     std::string why;
+    // The file was read and there was none: a start stands where one without it stands.
+    bool absent = false;
 };
 
 // The play state of a game on the board.
