@@ -27,6 +27,11 @@
 namespace bm {
 namespace {
 
+// The area of a cell on the board surface.
+Rect CellArea(const BoardScreen& screen, Cell cell) {
+    return {screen.CellX(cell.column), BoardScreen::CellY(cell.row), kCellWidth, kCellHeight};
+}
+
 constexpr int kStripButtons = 6;
 // The hint's block shows its normal and its hover look in turn, two times each, ending on the
 // hover look; a notice stays on the board for 1.5 s.
@@ -530,14 +535,17 @@ void frmMain::ShowScore() {
 
 void frmMain::ShowBoard(const Judgement& judgement) {
     PicMain.SetBackColor(kBlack);
-    PicMain.Cls();
     play_.lit = false;
-    DrawBoard(PicMain.Image(), game_.position.Board, game_.size, game_.screen, Sheet());
-    if (judgement.Lost()) {
-        MarkDoomedCells(PicMain.Image(), game_.position.Board, game_.screen, pictures_,
-                        judgement.DoomedCells);
-        StampStuck(PicMain.Image(), UCFont1, language_);
+    // Only what changed is drawn anew and composed: an undo or a redo changes a few columns.
+    const RedrawnArea changed =
+        RedrawBoard(PicMain.Image(), game_.position.Board, game_.size, game_.screen, Sheet());
+    if (!judgement.Lost()) {
+        return PicMain.Refresh({changed.left, changed.top, changed.right - changed.left,
+                                changed.bottom - changed.top});
     }
+    MarkDoomedCells(PicMain.Image(), game_.position.Board, game_.screen, pictures_,
+                    judgement.DoomedCells);
+    StampStuck(PicMain.Image(), UCFont1, language_);
     PicMain.Refresh();
 }
 
@@ -551,8 +559,7 @@ void frmMain::ShowBreak(Cell cell) {
     // With the sound off no device is opened at all.
     if (settings_.Current().sound) System().GetBackend().PlayWave(chuo_);
     const Surface& strip = pictures_.PicFade(game_.position.Board.At(cell.row, cell.column));
-    const Rect area{game_.screen.CellX(cell.column), BoardScreen::CellY(cell.row), kCellWidth,
-                    kCellHeight};
+    const Rect area = CellArea(game_.screen, cell);
     for (int frame = 0; frame <= 10; ++frame) {
         wait_.WaitSeconds(0);
         PicMain.DrawOnScreen(area,
@@ -610,13 +617,16 @@ void frmMain::DrawCellLook(Cell cell, SheetRow sheetRow) {
 }
 
 bool frmMain::ShowCurrentCell(Cell cell) {
-    if (play_.HoverCell && *play_.HoverCell != cell) DrawCellLook(*play_.HoverCell, kNormalRow);
+    const std::optional<Cell> left = play_.HoverCell;
+    if (left && *left != cell) DrawCellLook(*left, kNormalRow);
     play_.HoverCell = cell;
     const bool block = game_.position.Board.At(cell.row, cell.column) >= 1;
     if (block) DrawCellLook(cell, kHoverRow);
     if (block && play_.keyFocus) DrawFocusFrame(PicMain.Image(), game_.screen, cell);
     play_.lit = block;
-    PicMain.Refresh();
+    // The two cells alone have changed.
+    if (left && *left != cell) PicMain.Refresh(CellArea(game_.screen, *left));
+    PicMain.Refresh(CellArea(game_.screen, cell));
     return block;
 }
 

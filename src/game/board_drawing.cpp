@@ -1,7 +1,9 @@
 #include "game/board_drawing.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/raster/raster.h"
 
@@ -17,15 +19,58 @@ void DrawStripFrame(Surface& target, int x, int y, const Surface& strip, int fra
     BitBlt(target, x, y, kCellWidth, kCellHeight, strip, kCellWidth * frame, 0);
 }
 
+namespace {
+
+// Line `y` of the board's picture as DrawBoard leaves it: black, and across the grid's rows the
+// normal look of each cell.
+void BoardLine(std::vector<std::uint32_t>& line, int y, const Board& board, const BoardSize& size,
+               const BoardScreen& screen, const Surface& sheet) {
+    std::fill(line.begin(), line.end(), kBlack);
+    const int row = y / kCellHeight;
+    if (row > size.MaxRow) return;
+    const int width = static_cast<int>(line.size());
+    const int sheetY = kCellHeight * kNormalRow + y - BoardScreen::CellY(row);
+    for (int column = 0; column <= size.MaxColumn; ++column) {
+        const int left = screen.CellX(column);
+        const int from = std::max(left, 0), to = std::min(left + kCellWidth, width);
+        if (from >= to) continue;  // wholly outside the target
+        const int sheetX = kCellWidth * board.At(row, column) - left;
+        if (sheetY >= 0 && sheetY < sheet.Height() && sheetX + from >= 0 &&
+            sheetX + to <= sheet.Width()) {
+            std::copy(sheet.Row(sheetY) + sheetX + from, sheet.Row(sheetY) + sheetX + to,
+                      line.begin() + from);
+            continue;
+        }
+        for (int x = from; x < to; ++x) line[x] = sheet.Pixel(sheetX + x, sheetY);
+    }
+}
+
+}  // namespace
+
+RedrawnArea RedrawBoard(Surface& target, const Board& board, const BoardSize& size,
+                        const BoardScreen& screen, const Surface& sheet) {
+    std::vector<std::uint32_t> line(static_cast<std::size_t>(target.Width()));
+    RedrawnArea changed{target.Width(), target.Height(), 0, 0};
+    for (int y = 0; y < target.Height(); ++y) {
+        BoardLine(line, y, board, size, screen, sheet);
+        std::uint32_t* shown = target.Row(y);
+        const auto first = std::mismatch(line.begin(), line.end(), shown).first;
+        if (first == line.end()) continue;
+        const auto last =
+            std::mismatch(line.rbegin(), line.rend(), std::reverse_iterator(shown + line.size()))
+                .first.base();
+        std::copy(first, last, shown + (first - line.begin()));
+        changed.left = std::min(changed.left, static_cast<int>(first - line.begin()));
+        changed.right = std::max(changed.right, static_cast<int>(last - line.begin()));
+        changed.top = std::min(changed.top, y);
+        changed.bottom = y + 1;
+    }
+    return changed;
+}
+
 void DrawBoard(Surface& target, const Board& board, const BoardSize& size,
                const BoardScreen& screen, const Surface& sheet) {
-    target.Fill(kBlack);
-    for (int column = 0; column <= size.MaxColumn; ++column) {
-        for (int row = 0; row <= size.MaxRow; ++row) {
-            DrawCellPicture(target, screen, sheet, {column, row}, board.At(row, column),
-                            kNormalRow);
-        }
-    }
+    RedrawBoard(target, board, size, screen, sheet);
 }
 
 void MarkDoomedCells(Surface& target, const Board& board, const BoardScreen& screen,

@@ -31,6 +31,18 @@ void DrawStripFrame(Surface& target, int x, int y, const Surface& strip, int fra
 void DrawBoard(Surface& target, const Board& board, const BoardSize& size,
                const BoardScreen& screen, const Surface& sheet);
 
+// The pixels a redraw wrote lie within columns [left, right) of rows [top, bottom).
+struct RedrawnArea {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool Empty() const { return left >= right; }
+};
+
+// As DrawBoard, over whatever the target shows now: only the pixels that differ from the board's
+// picture are written, and the area returned holds them all (empty when none were): an undo
+// changes a few columns, and only they need to reach the screen.
+RedrawnArea RedrawBoard(Surface& target, const Board& board, const BoardSize& size,
+                        const BoardScreen& screen, const Surface& sheet);
+
 // The blocks that prove a lost position, each in the first frame of its break strip.
 void MarkDoomedCells(Surface& target, const Board& board, const BoardScreen& screen,
                      const PictureStores& pictures, const std::vector<Cell>& cells);

@@ -55,6 +55,12 @@ void DrawingSurface::Refresh() {
     Invalidate();
 }
 
+void DrawingSurface::Refresh(const Rect& area) {
+    // What was drawn straight onto the screen is replaced by the image under it.
+    for (const Patch& patch : std::exchange(onScreen_, {})) Invalidate(patch.area);
+    Invalidate(area);
+}
+
 void DrawingSurface::DrawOnScreen(const Rect& area, const std::function<void(Surface&)>& paint) {
     if (area.Empty()) return;
     paint(PatchFor(area).pixels);

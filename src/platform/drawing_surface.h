@@ -34,6 +34,9 @@ class DrawingSurface : public Element {
     void Cls();
     // Shows the persistent image on the screen, ending any straight-to-screen drawing.
     void Refresh();
+    // As Refresh(), for a persistent image changed only within `area` (surface pixels) since the
+    // screen last showed it.
+    void Refresh(const Rect& area);
     // Draws straight onto the screen within `area` (surface pixels): `paint` receives that area
     // alone, its top-left pixel at (0, 0), as the screen shows it (the persistent image under any
     // earlier straight drawing), and the result is shown at once. Only the areas drawn are kept:

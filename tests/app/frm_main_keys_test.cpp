@@ -4,11 +4,14 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/board_drawing.h"
 #include "game/current_cell.h"
+#include "game/judgement.h"
 #include "game/level.h"
 #include "game/move.h"
 #include "game/score_bar.h"
@@ -29,14 +32,19 @@ class Keys : public HeadlessGame {
     // A cell the keys made current carries the focus frame over its hover look; one the pointer
     // made current, the hover look alone.
     ::testing::AssertionResult ShowsBoardWithCurrent(Cell current, bool byKey = true) {
+        return SameArea(Main().PicMain.Image(), 0, 0, BoardWithCurrent(current, byKey), 0, 0, 768,
+                        528);
+    }
+    Surface BoardWithCurrent(std::optional<Cell> current, bool byKey) {
         Surface expected = BoardPicture(State());
-        const int value = State().position.Board.At(current.row, current.column);
+        const int value = current ? State().position.Board.At(current->row, current->column) : 0;
         if (value >= 1) {
-            BitBlt(expected, State().screen.CellX(current.column), BoardScreen::CellY(current.row),
-                   kCellWidth, kCellHeight, SheetCell(value, kHoverRow), 0, 0);
-            if (byKey) DrawFocusFrame(expected, State().screen, current);
+            BitBlt(expected, State().screen.CellX(current->column),
+                   BoardScreen::CellY(current->row), kCellWidth, kCellHeight,
+                   SheetCell(value, kHoverRow), 0, 0);
+            if (byKey) DrawFocusFrame(expected, State().screen, *current);
         }
-        return SameArea(Main().PicMain.Image(), 0, 0, expected, 0, 0, 768, 528);
+        return expected;
     }
 
     // A key queued without letting the game run.
@@ -212,6 +220,75 @@ TEST_F(Keys, UndoFromALostPositionTakesOffTheStampAndTheLock) {
     PressKey('Y', kCtrlKey);
     EXPECT_TRUE(State().screen.BoardLocked) << "the lost position is judged lost again";
 }
+
+// The board is drawn anew only where it changed: after any walk through a level's history the
+// board surface and the screen show what a fresh drawing of the position shows, the lost
+// position's proof and stamp, or the current cell's look, and nothing left of earlier positions.
+struct HistoryWalk {
+    const char* name;
+    // p COLUMN ROW: a click on the cell; z: undo; y: redo; > and <: the arrow keys.
+    const char* steps;
+};
+
+class HistoryWalks : public Keys, public ::testing::WithParamInterface<HistoryWalk> {
+  protected:
+    // The position as a fresh drawing shows it, with the current cell's look when `lit` and the
+    // board is not locked.
+    Surface FreshPicture(bool lit, bool byKey) {
+        const Judgement judgement = JudgeBoard(State().position, State().size);
+        if (!judgement.Lost())
+            return BoardWithCurrent(lit ? Main().CurrentCell() : std::nullopt, byKey);
+        Surface expected = BoardPicture(State());
+        referencePictures.myMakeFade(State().position.BlockSet);  // the proof's strips
+        MarkDoomedCells(expected, State().position.Board, State().screen, referencePictures,
+                        judgement.DoomedCells);
+        StampStuck(expected, referenceFont, Language::Japanese);
+        return expected;
+    }
+};
+
+TEST_P(HistoryWalks, ShowTheFreshPictureOfEveryPosition) {
+    std::istringstream steps(GetParam().steps);
+    // A click leaves its cell in the normal look until the pointer moves; a take-back that
+    // changes the position, and an arrow, light the current cell.
+    bool lit = false, byKey = false;
+    int done = 0;
+    for (std::string step; steps >> step; ++done) {
+        if (step == "p") {
+            Cell cell;
+            steps >> cell.column >> cell.row;
+            PressCell(cell);
+            Pause();  // the break and the fall
+            lit = byKey = false;
+        } else if (step == "z" || step == "y") {
+            const Board before = State().position.Board;
+            PressKey(step == "z" ? 'Z' : 'Y', kCtrlKey);
+            lit = lit || State().position.Board != before;
+        } else {
+            PressKey(step == ">" ? key::kRight : key::kLeft);
+            lit = byKey = true;
+        }
+        const Surface expected = FreshPicture(lit, byKey);
+        ASSERT_TRUE(SameArea(Main().PicMain.Image(), 0, 0, expected, 0, 0, 768, 528))
+            << "the board surface after step " << done << " (" << step << ")";
+        // The score bar covers the board surface's top rows on the screen.
+        const int covered = kScoreBarBottom - kBoardY;
+        ASSERT_TRUE(SameArea(Main().Screen(), kBoardX, kScoreBarBottom, expected, 0, covered, 768,
+                             528 - covered))
+            << "the screen after step " << done << " (" << step << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HistoryWalks,
+    ::testing::Values(
+        HistoryWalk{"BreakUndoRedo", "p 1 10 z y z y"},
+        // Level 1 is lost after four presses; undo takes the stamp off, redo puts it back.
+        HistoryWalk{"ToTheLostPositionAndBack", "p 1 8 p 1 10 p 0 10 p 2 9 z y z z z z y y y y"},
+        HistoryWalk{"ANewBranchAfterAnUndo", "p 1 10 z p 3 9 z y z z y"},
+        HistoryWalk{"TheKeysCurrentCellThroughUndos", "p 1 10 > > z > y < z"},
+        HistoryWalk{"PastBothEnds", "z y p 1 10 y y z z z y"}),
+    [](const ::testing::TestParamInfo<HistoryWalk>& info) { return info.param.name; });
 
 TEST_F(Keys, AnUndoLeavesTheRecordsFileAlone) {
     PressKey(key::kPageDown);

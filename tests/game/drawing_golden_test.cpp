@@ -191,6 +191,78 @@ INSTANTIATE_TEST_SUITE_P(Drawing, GoldenPicture, testing::ValuesIn(kCases),
                              return CamelCase(info.param.name);
                          });
 
+// A board drawn over an earlier picture equals one drawn on a fresh surface, and the area it
+// returns holds every pixel it changed: the screen is sent that area alone.
+struct EarlierPicture {
+    const char* name;
+    std::function<void(Surface&, Painters&)> draw;
+};
+
+void PrintTo(const EarlierPicture& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RedrawnBoard : public testing::TestWithParam<EarlierPicture> {};
+
+TEST_P(RedrawnBoard, EqualsAFreshDrawingAndSaysWhereItChanged) {
+    Painters& p = SharedPainters();
+    const Game game = LostPosition();
+    const Surface& sheet = p.pictures.PicBlock(game.position.BlockSet);
+    Surface fresh(768, 528);
+    DrawBoard(fresh, game.position.Board, game.size, game.screen, sheet);
+
+    Surface target(768, 528);
+    GetParam().draw(target, p);
+    const Surface before = target;
+    const RedrawnArea changed =
+        RedrawBoard(target, game.position.Board, game.size, game.screen, sheet);
+    for (int y = 0; y < target.Height(); ++y) {
+        for (int x = 0; x < target.Width(); ++x) {
+            ASSERT_EQ(target.Pixel(x, y), fresh.Pixel(x, y)) << "at " << x << ", " << y;
+            if (before.Pixel(x, y) != target.Pixel(x, y)) {
+                ASSERT_TRUE(x >= changed.left && x < changed.right && y >= changed.top &&
+                            y < changed.bottom)
+                    << "changed outside at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_TRUE(RedrawBoard(target, game.position.Board, game.size, game.screen, sheet).Empty())
+        << "a board drawn already changes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawing, RedrawnBoard,
+    testing::Values(EarlierPicture{"Black", [](Surface&, Painters&) {}},
+                    EarlierPicture{"Noise",
+                                   [](Surface& s, Painters&) {
+                                       for (int y = 0; y < s.Height(); ++y)
+                                           for (int x = 0; x < s.Width(); ++x)
+                                               s.SetPixel(x, y,
+                                                          static_cast<Color>(
+                                                              (x * 7919 + y * 104729) & 0xFFFFFF));
+                                   }},
+                    EarlierPicture{"LevelOne",
+                                   [](Surface& s, Painters& p) {
+                                       const Game game = LevelOneBuilt().game;
+                                       DrawBoard(s, game.position.Board, game.size, game.screen,
+                                                 p.pictures.PicBlock(game.position.BlockSet));
+                                   }},
+                    // The same position stuck: the proof and the stamp come off.
+                    EarlierPicture{"TheStuckPicture",
+                                   [](Surface& s, Painters& p) {
+                                       StuckCase("", Language::Japanese).draw(s, p);
+                                   }},
+                    // One pixel off in a margin and one in the last cell's corner.
+                    EarlierPicture{"TwoPixels",
+                                   [](Surface& s, Painters& p) {
+                                       const Game game = LostPosition();
+                                       DrawBoard(s, game.position.Board, game.size, game.screen,
+                                                 p.pictures.PicBlock(game.position.BlockSet));
+                                       s.SetPixel(3, 500, kWhite);
+                                       s.SetPixel(767, 527, kWhite);
+                                   }}),
+    [](const testing::TestParamInfo<EarlierPicture>& info) { return info.param.name; });
+
 // Words go together while the line keeps to its length; a longer word stands alone, and so
 // would be cut at the board's edges: no notice of either language has one.
 TEST(NoticeLines, BreaksAtSpacesAndEveryNoticeFits) {
