@@ -64,6 +64,10 @@ void PixelScale::Draw(const Surface& picture, const Rect& screen, std::uint32_t*
                 continue;
             }
             const std::uint32_t* row = picture.Row((screen.top + y) / factor);
+            if (factor == 1) {  // the usual size: the row as it stands, no division a pixel
+                std::transform(row + screen.left, row + screen.left + screen.width, out, Word);
+                continue;
+            }
             for (int x = 0; x < screen.width; ++x) out[x] = Word(row[(screen.left + x) / factor]);
         }
         return;
