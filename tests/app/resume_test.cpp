@@ -94,6 +94,22 @@ TEST_F(Resume, IsOffWhenTheSettingsStartOnLevel1) {
     EXPECT_EQ(State().history.PressesMade(), 0u);
 }
 
+// A first start stands where a start without the file stands: the file waits for the first move,
+// so that no flush to the disk holds up the first frame.
+TEST_F(Resume, AFirstStartWritesThePlayStateAtItsFirstMove) {
+    StartGame(Language::Japanese, WithPlayState());
+    EXPECT_FALSE(std::filesystem::exists(PlayStateFile()));
+    const std::vector<Cell> open = OpenCells();
+    ASSERT_FALSE(open.empty());
+    PressCell(open.front());
+    Pause();
+    std::string why;
+    const std::optional<PlayState> state = ParsePlayState(FileBytes(PlayStateFile()), why);
+    ASSERT_TRUE(state) << why;
+    EXPECT_EQ(state->level, 1);
+    EXPECT_EQ(state->presses, std::vector<Cell>{open.front()});
+}
+
 // A kill while the praise shows comes back on the next level, as the clear would have.
 TEST_F(Resume, APraiseCutShortComesBackOnTheNextLevel) {
     StartGame(Language::Japanese, WithPlayState());
