@@ -14,6 +14,8 @@
 #include "app/records_location.h"
 #include "assets/asset_store.h"
 #include "assets/picture_preload.h"
+#include "game/catalogue.h"
+#include "game/play_state.h"
 #include "platform/instance_guard.h"
 #include "platform/messages_locale.h"
 #include "platform/posix_file_ops.h"
@@ -49,9 +51,23 @@ std::string Says(bm::TextId id, bm::Language language) {
     return bm::ToUtf8(bm::Text(id, language));
 }
 
+// The block sheet of the first level shown: the saved level's when the start resumes one. The
+// play state is read again when the game resumes it; a state that cannot be used leaves level 1,
+// whose sheet is then decoded when it is drawn.
+std::string FirstBlockSheet(const bm::Settings& settings, const std::filesystem::path& playState,
+                            bm::FileOps& files) {
+    int level = 1;
+    std::string why;
+    if (settings.start == bm::StartChoice::Resume) {
+        if (const auto state = bm::ReadPlayStateFile(playState, files, why)) level = state->level;
+    }
+    return "blocks" + std::to_string(bm::BlockSetFor(level)) + ".png";
+}
+
 // In the order the start-up asks for them.
-std::vector<std::string_view> FirstFramePictures(bm::Language language) {
-    return {bm::MenuButtonSheet(language), "blocks0.png", "swatches.png", "faces.png",
+std::vector<std::string_view> FirstFramePictures(bm::Language language,
+                                                 std::string_view blockSheet) {
+    return {bm::MenuButtonSheet(language), blockSheet, "swatches.png", "faces.png",
             "title_main.png"};
 }
 
@@ -86,8 +102,11 @@ int main(int argc, char** argv) {
     const bm::Language desktopLanguage = bm::LanguageOfLocale(bm::MessagesLocale());
     const bm::Language language = bm::ChosenLanguage(settings.Current(), desktopLanguage);
     try {
+        // Named by the preload until it ends.
+        const std::string blockSheet = FirstBlockSheet(settings.Current(), playState->file, files);
         // The first frame's pictures decode on the second core while SDL connects to the display.
-        std::optional<bm::PicturePreload> preload(std::in_place, FirstFramePictures(language));
+        std::optional<bm::PicturePreload> preload(std::in_place,
+                                                  FirstFramePictures(language, blockSheet));
         bm::TtfFontEngine fonts;
         // The main window, 800 x 600, is the largest the game shows.
         bm::SdlBackend backend(fonts, 800, 600);
