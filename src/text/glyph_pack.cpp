@@ -3,9 +3,9 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace bm {
 namespace {
@@ -79,26 +79,59 @@ GlyphPack::GlyphPack(std::span<const std::uint8_t> pack) : pack_(pack) {
 }
 
 void GlyphPack::CopyCell(int index, int width, int height, Surface& target) const {
-    if (index < 0 || index >= count_) return;
+    CopyUnpacked(Unpack(index), width, height, target);
+}
+
+std::vector<std::uint8_t> GlyphPack::Unpack(int index) const {
+    if (index < 0 || index >= count_) return {};
     const std::size_t records = kHeaderBytes + 4 * (static_cast<std::size_t>(count_) + 1);
     const std::size_t begin = records + ReadNumber(pack_, kHeaderBytes + 4 * index, 4);
     const std::size_t end = records + ReadNumber(pack_, kHeaderBytes + 4 * index + 4, 4);
     const int channels = pack_[begin];
     if (channels != 1 && channels != 3) Damaged("bad channels");
-    std::array<std::uint8_t, kMaxCellSize * kMaxCellSize * 3> raw;
     const uLong wanted = static_cast<uLong>(cellSize_) * cellSize_ * channels;
+    std::vector<std::uint8_t> cell(wanted);
     uLongf got = wanted;
-    if (uncompress(raw.data(), &got, pack_.data() + begin + 1, end - begin - 1) != Z_OK ||
+    if (uncompress(cell.data(), &got, pack_.data() + begin + 1, end - begin - 1) != Z_OK ||
         got != wanted)
         Damaged("bad cell");
+    return cell;
+}
+
+void GlyphPack::CopyUnpacked(std::span<const std::uint8_t> cell, int width, int height,
+                             Surface& target) const {
+    const std::size_t pixels = static_cast<std::size_t>(cellSize_) * cellSize_;
+    if (cell.empty()) return;
+    const int channels = cell.size() == pixels ? 1 : 3;
     const int w = std::min({width, cellSize_, target.Width()});
     const int h = std::min({height, cellSize_, target.Height()});
     for (int y = 0; y < h; ++y) {
-        const std::uint8_t* from = raw.data() + static_cast<std::size_t>(y) * cellSize_ * channels;
+        const std::uint8_t* from = cell.data() + static_cast<std::size_t>(y) * cellSize_ * channels;
         std::uint32_t* to = target.Row(y);
         for (int x = 0; x < w; ++x, from += channels)
             to[x] = channels == 1 ? Rgb(from[0], from[0], from[0]) : Rgb(from[0], from[1], from[2]);
     }
+}
+
+void GlyphCache::CopyCell(int index, int width, int height, Surface& target) {
+    pack_.CopyUnpacked(Cell(index), width, height, target);
+}
+
+const std::vector<std::uint8_t>& GlyphCache::Cell(int index) {
+    ++uses_;
+    auto kept = std::ranges::find(kept_, index, &Unpacked::index);
+    if (kept == kept_.end()) {
+        std::vector<std::uint8_t> bytes = pack_.Unpack(index);
+        if (kept_.size() < kCells) {
+            kept = kept_.insert(kept_.end(), {index, 0, {}});
+        } else {
+            kept = std::ranges::min_element(kept_, {}, &Unpacked::lastUse);
+            kept->index = index;
+        }
+        kept->bytes = std::move(bytes);
+    }
+    kept->lastUse = uses_;
+    return kept->bytes;
 }
 
 std::vector<std::uint8_t> PackGlyphSheet(const Surface& sheet, int cellSize) {

@@ -29,10 +29,43 @@ class GlyphPack {
     // outside the pack copies nothing. Throws std::runtime_error on a damaged record.
     void CopyCell(int index, int width, int height, Surface& target) const;
 
+    // Cell `index` unpacked: its rows, one byte a pixel for a grey cell, red, green and blue for
+    // a coloured one; empty for a cell outside the pack. Throws as CopyCell.
+    std::vector<std::uint8_t> Unpack(int index) const;
+    // As CopyCell, from the cell's unpacked bytes.
+    void CopyUnpacked(std::span<const std::uint8_t> cell, int width, int height,
+                      Surface& target) const;
+
   private:
     std::span<const std::uint8_t> pack_;
     int cellSize_ = 0;
     int count_ = 0;
+};
+
+// The pack with the cells drawn lately kept unpacked: the score bar, drawn anew on every undo and
+// redo, writes the same few dozen glyphs, and inflating them was most of its cost. At most
+// kCells cells stay, 2.3 kB each for the game's grey glyphs.
+class GlyphCache {
+  public:
+    static constexpr std::size_t kCells = 64;
+
+    explicit GlyphCache(GlyphPack pack) : pack_(pack) {}
+
+    // As GlyphPack::CopyCell.
+    void CopyCell(int index, int width, int height, Surface& target);
+
+  private:
+    struct Unpacked {
+        int index;
+        std::uint64_t lastUse;
+        std::vector<std::uint8_t> bytes;
+    };
+    // The unpacked cell, unpacked now in place of the one used longest ago when not kept.
+    const std::vector<std::uint8_t>& Cell(int index);
+
+    GlyphPack pack_;
+    std::vector<Unpacked> kept_;
+    std::uint64_t uses_ = 0;
 };
 
 // Packs the whole cells of a sheet, row by row from the top left; a cell whose three colour

@@ -50,7 +50,7 @@ std::optional<int> AsPosition(std::int64_t at) {
 }  // namespace
 
 UCFont::UCFont()
-    : PicFont(AssetBytes("glyphs.cells")),
+    : PicFont(GlyphPack(AssetBytes("glyphs.cells"))),
       PicColors(LoadAssetPicture("swatches.png")),
       PicFace(LoadAssetPicture("faces.png")) {}
 

@@ -55,7 +55,7 @@ class UCFont {
     static Surface Emblem();
 
   private:
-    GlyphPack PicFont;
+    GlyphCache PicFont;
     Surface PicColors;
     Surface PicFace;
     std::u16string UcFontString;

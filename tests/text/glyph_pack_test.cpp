@@ -1,5 +1,6 @@
 // The packed glyph sheet: every cell comes back exactly as it was drawn, the embedded pack holds
-// the sheet's picture, and damaged packs are refused.
+// the sheet's picture, damaged packs are refused, and the cache of unpacked cells copies what the
+// pack copies.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -117,6 +118,36 @@ TEST(GlyphPackTest, TheEmbeddedPackHoldsTheGlyphSheetsPicture) {
                   CellOfSheet(sheet, kCell, column, row, kCell, kCell))
             << "cell " << i;
     }
+}
+
+// More cells than the cache keeps, drawn in an order that returns to cells kept and to cells put
+// out: every copy is the pack's own, smaller copies and cells outside the pack included.
+TEST(GlyphCacheTest, CopiesWhatThePackCopiesAsCellsComeAndGo) {
+    const GlyphPack pack(AssetBytes("glyphs.cells"));
+    GlyphCache cache(pack);
+    const int distinct = static_cast<int>(GlyphCache::kCells) + 20;
+    std::vector<int> order;
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < distinct; ++i) order.push_back((i * (round + 1) * 7) % distinct);
+    order.insert(order.end(), {-1, pack.Count(), 3, 3});
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        const int index = order[n], size = n % 2 == 0 ? pack.CellSize() : 20;
+        Surface cached(pack.CellSize(), pack.CellSize(), kUntouched);
+        cache.CopyCell(index, size, size, cached);
+        ASSERT_EQ(cached, CopiedCell(pack, index, size, size))
+            << "copy " << n << ", cell " << index;
+    }
+}
+
+TEST(GlyphCacheTest, ADamagedCellThrowsEveryTimeAndKeepsNothing) {
+    auto broken = PackGlyphSheet(HandMadeSheet(), 4);
+    broken.at(4 + 4 * 7 + 2) ^= 0xFF;  // cell 0's compressed bytes
+    GlyphCache cache{GlyphPack(broken)};
+    Surface target(4, 4);
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_THROW(cache.CopyCell(0, 4, 4, target), std::runtime_error) << attempt;
+    cache.CopyCell(1, 4, 4, target);
+    EXPECT_EQ(target, CellOfSheet(HandMadeSheet(), 4, 1, 0, 4, 4));
 }
 
 }  // namespace
