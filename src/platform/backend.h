@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,8 +85,8 @@ class Backend {
     virtual void RaiseWindow(Window& window) = 0;
     // The window's position, size or caption changed.
     virtual void WindowChanged(Window& window) = 0;
-    // This area of the window's screen image changed.
-    virtual void Present(Window& window, const Rect& area) = 0;
+    // These areas of the window's screen image changed; they reach the screen together.
+    virtual void Present(Window& window, std::span<const Rect> areas) = 0;
     // The pointer image to show over the window; `image` is set for PointerShape::Custom.
     virtual void SetPointer(Window& window, PointerShape shape, const PointerImage* image) = 0;
     // An element holds the pointer capture (or no longer does): deliver pointer events from

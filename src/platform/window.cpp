@@ -90,8 +90,22 @@ void Window::Recompose(const Rect& area) {
 }
 
 void Window::PresentChanged(const Rect& changed) {
-    if (holds_ == 0) return system_.GetBackend().Present(*this, changed);
-    held_ = held_.Empty() ? changed : Bounding(held_, changed);
+    if (holds_ == 0) return system_.GetBackend().Present(*this, {&changed, 1});
+    Hold(changed);
+}
+
+void Window::Hold(Rect changed) {
+    for (auto overlapping = held_.begin(); overlapping != held_.end();) {
+        if (Intersect(*overlapping, changed).Empty()) {
+            ++overlapping;
+            continue;
+        }
+        // The merged area may overlap areas already passed: look again from the start.
+        changed = Bounding(changed, *overlapping);
+        held_.erase(overlapping);
+        overlapping = held_.begin();
+    }
+    held_.push_back(changed);
 }
 
 Window::PresentHold::PresentHold(Window& window) : window_(window) {
@@ -100,8 +114,8 @@ Window::PresentHold::PresentHold(Window& window) : window_(window) {
 
 Window::PresentHold::~PresentHold() {
     if (--window_.holds_ > 0) return;
-    const Rect held = std::exchange(window_.held_, {});
-    if (!held.Empty() && window_.open_) window_.system_.GetBackend().Present(window_, held);
+    const std::vector<Rect> held = std::exchange(window_.held_, {});
+    if (!held.empty() && window_.open_) window_.system_.GetBackend().Present(window_, held);
 }
 
 Rect Window::ComposeBand(const Rect& band) {

@@ -58,9 +58,11 @@ class Window : public DrawingSurface {
     // parts of it that changed.
     void Recompose(const Rect& area);
 
-    // While a hold lives, what changes is composed at once but goes to the screen as one piece
+    // While a hold lives, what changes is composed at once but goes to the screen in one present
     // when the last hold ends: a step that redraws several parts (an undo redraws the score bar,
-    // the board and the current cell) reaches the player in one frame, not in three.
+    // the board and the current cell) reaches the player in one frame, not in three. The parts go
+    // as the areas that changed, overlapping ones merged, not as the box around them all: an
+    // undo's score bar and board columns leave out the rows between them.
     class PresentHold {
       public:
         explicit PresentHold(Window& window);
@@ -89,6 +91,8 @@ class Window : public DrawingSurface {
     Rect ComposeBand(const Rect& band);
     // Presents a changed area now, or adds it to what the holds keep back.
     void PresentChanged(const Rect& changed);
+    // Adds the area to held_, merged with every held area it overlaps.
+    void Hold(Rect changed);
 
     WindowSystem& system_;
     std::u16string caption_;
@@ -99,7 +103,7 @@ class Window : public DrawingSurface {
     std::vector<std::uint32_t> before_;  // a band of the screen image as it was
     ElementRef focused_;
     int holds_ = 0;
-    Rect held_;  // what changed while held
+    std::vector<Rect> held_;  // what changed while held, no two overlapping
 };
 
 }  // namespace bm

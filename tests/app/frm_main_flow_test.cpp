@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <span>
 
 #include "game/level.h"
 #include "game/score_bar.h"
@@ -372,7 +373,7 @@ TEST_F(HeadlessGame, AClearIsOnDiskWhenThePraiseIsShown) {
     const auto presses = SearchPresses(Snapshot(), ClearsBoard, 12);
     ASSERT_TRUE(presses);
     std::optional<std::string> lineAtPraise;
-    backend.onPresent = [&](Window&, const Rect&) {
+    backend.onPresent = [&](Window&, std::span<const Rect>) {
         if (lineAtPraise || !State().screen.BoardLocked) return;
         lineAtPraise = std::filesystem::exists(RecordsFile()) ? FileLines(RecordsFile())[0] : "";
     };

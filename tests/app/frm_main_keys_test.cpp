@@ -2,9 +2,11 @@
 // take-back, and the menu's actions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -175,33 +177,42 @@ TEST_F(Keys, UndoAndRedoWalkThroughTheLevelsPositions) {
         << "the score bar shows the first position's blocks and score, and the counted play";
 }
 
-// The score bar, the board and the current cell change together, so they go out as one piece that
-// covers every pixel that changed.
-TEST_F(Keys, UndoAndRedoReachTheScreenInOnePiece) {
+// The score bar, the board and the current cell change together, so they go out in one present
+// whose areas cover every pixel that changed. They are the parts that changed, not the box around
+// them all: the rows between the score bar's numbers and the board's columns stay out.
+TEST_F(Keys, UndoAndRedoReachTheScreenInOnePresent) {
     PressKey(key::kDown);
     PressKey(key::kRight);
     PressKey(key::kReturn);
     Pause();
     for (const int keyCode : {'Z', 'Y'}) {
         const Surface before = Main().Screen();
-        std::vector<Rect> presented;
-        backend.onPresent = [&](Window& window, const Rect& area) {
-            if (&window == &Main()) presented.push_back(area);
+        std::vector<std::vector<Rect>> presents;
+        backend.onPresent = [&](Window& window, std::span<const Rect> areas) {
+            if (&window == &Main()) presents.emplace_back(areas.begin(), areas.end());
         };
         PressKey(keyCode, kCtrlKey);
         backend.onPresent = nullptr;
-        ASSERT_EQ(presented.size(), 1u) << "key " << keyCode;
-        const Rect& piece = presented.front();
+        ASSERT_EQ(presents.size(), 1u) << "key " << keyCode;
+        const std::vector<Rect>& areas = presents.front();
         const Surface& after = Main().Screen();
         int changedOutside = 0, changedInside = 0;
+        Rect changes;
         for (int y = 0; y < after.Height(); ++y) {
             for (int x = 0; x < after.Width(); ++x) {
                 if (after.Row(y)[x] == before.Row(y)[x]) continue;
-                ++(piece.Contains(x, y) ? changedInside : changedOutside);
+                changes = changes.Empty() ? Rect{x, y, 1, 1} : Bounding(changes, {x, y, 1, 1});
+                const bool inside =
+                    std::ranges::any_of(areas, [x, y](const Rect& a) { return a.Contains(x, y); });
+                ++(inside ? changedInside : changedOutside);
             }
         }
         EXPECT_GT(changedInside, 0) << "key " << keyCode;
         EXPECT_EQ(changedOutside, 0) << "key " << keyCode;
+        long long sent = 0;
+        for (const Rect& area : areas) sent += static_cast<long long>(area.width) * area.height;
+        EXPECT_LT(sent, static_cast<long long>(changes.width) * changes.height)
+            << "key " << keyCode << ": less than the box around every change";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "assets/asset_store.h"
@@ -29,7 +30,7 @@ class Moves : public HeadlessGame {
 
     // Records what the two cells show at each present of the main window.
     std::vector<CellSnapshot>& WatchCells(Cell first, Cell second) {
-        backend.onPresent = [this, first, second](Window& window, const Rect&) {
+        backend.onPresent = [this, first, second](Window& window, std::span<const Rect>) {
             if (&window != &Main()) return;
             snapshots_.push_back({backend.Virtual().Now(), ScreenCell(first), ScreenCell(second)});
         };
@@ -193,7 +194,7 @@ TEST_F(Moves, AClearedLevelShowsTheThreeWordsAndTheNextLevelFollows) {
     std::optional<Surface> celebration;
     std::int64_t celebratedAt = 0;
     std::optional<std::int64_t> nextLevelAt;
-    backend.onPresent = [&](Window& window, const Rect&) {
+    backend.onPresent = [&](Window& window, std::span<const Rect>) {
         if (&window != &Main()) return;
         if (Player().CurrentLevel == 1 && State().position.BlocksLeft == 0 &&
             State().screen.BoardLocked) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 
 #include "game/play_state.h"
@@ -116,7 +117,7 @@ TEST_F(Resume, APraiseCutShortComesBackOnTheNextLevel) {
     const auto presses = SearchPresses(Snapshot(), ClearsBoard, 12);
     ASSERT_TRUE(presses);
     std::optional<std::string> stateAtPraise;
-    backend.onPresent = [&](Window&, const Rect&) {
+    backend.onPresent = [&](Window&, std::span<const Rect>) {
         if (!stateAtPraise && State().screen.BoardLocked)
             stateAtPraise = FileBytes(PlayStateFile());
     };

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -100,6 +102,39 @@ TEST_F(Compositing, StraightDrawingStaysWithinTheSurface) {
     EXPECT_EQ(At(216, 147), kBlack);
     EXPECT_EQ(At(215, 148), kBlack);
     board.DrawOnScreen({-5, -5, 0, 10}, [](Surface&) { ADD_FAILURE() << "an empty area paints"; });
+}
+
+// While held, changes are composed at once but presented together when the hold ends, as the
+// areas that changed: apart ones apart, overlapping ones merged, also when a later area bridges
+// two earlier ones.
+TEST_F(Compositing, AHoldPresentsTheChangedAreasTogetherMergingTheOverlappingOnes) {
+    std::vector<std::vector<Rect>> presents;
+    backend.onPresent = [&](Window&, std::span<const Rect> areas) {
+        presents.emplace_back(areas.begin(), areas.end());
+    };
+    {
+        const Window::PresentHold hold(window);
+        {
+            const Window::PresentHold inner(window);
+            FillBox(scoreBar.Image(), 10, 30, 20, 10, kRed);
+            scoreBar.Refresh();
+        }
+        for (const Rect& box : {Rect{100, 80, 10, 10}, Rect{102, 92, 14, 4}}) {
+            FillBox(board.Image(), box.left, box.top, box.width, box.height, kGreen);
+            board.Refresh();
+        }
+        // Beside the first green box and over the second: merged with the second, it overlaps
+        // the first.
+        FillBox(board.Image(), 114, 82, 4, 12, kRed);
+        board.Refresh();
+        EXPECT_TRUE(presents.empty()) << "nothing goes while a hold lives";
+        EXPECT_EQ(At(131, 131), kRed) << "but the screen image has it";
+    }
+    ASSERT_EQ(presents.size(), 1u);
+    std::vector<Rect> areas = presents.front();
+    std::ranges::sort(areas, {}, [](const Rect& r) { return std::pair{r.top, r.left}; });
+    EXPECT_EQ(areas, (std::vector<Rect>{{10, 54, 20, 10}, {116, 128, 18, 16}}));
+    backend.onPresent = nullptr;
 }
 
 TEST_F(Compositing, ZOrderVisibilityAndMovesRecompose) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "platform/headless/box_font_engine.h"
 #include "platform/headless/headless_backend.h"
@@ -140,7 +141,7 @@ TEST_P(ClosingTheEnding, AClickOrAnyKeyClosesItAtOnce) {
         }
     };
     // Each tick presents the screen: the player acts on the wanted one.
-    backend.onPresent = [&](Window& window, const Rect&) {
+    backend.onPresent = [&](Window& window, std::span<const Rect>) {
         if (&window == &screen && !closing && screen.TimColor.Tag() == c.atTick) close();
     };
     backend.onIdle = [&] {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,9 @@ class HeadlessBackend final : public Backend {
     // it should queue input or close windows. Without it, such a loop throws.
     std::function<void()> onIdle;
 
-    // Told of every area a window shows anew, e.g. each frame drawn straight to the screen.
-    std::function<void(Window&, const Rect&)> onPresent;
+    // Told of every present of a window: the areas it shows anew together, e.g. each frame drawn
+    // straight to the screen.
+    std::function<void(Window&, std::span<const Rect>)> onPresent;
 
     // Answers for the Yes/No questions, used in order (No once they run out); every question
     // asked is recorded.
@@ -88,8 +90,8 @@ class HeadlessBackend final : public Backend {
     void HideWindow(Window&) override {}
     void RaiseWindow(Window&) override {}
     void WindowChanged(Window&) override {}
-    void Present(Window& window, const Rect& area) override {
-        if (onPresent) onPresent(window, area);
+    void Present(Window& window, std::span<const Rect> areas) override {
+        if (onPresent) onPresent(window, areas);
     }
     void SetPointer(Window& window, PointerShape shape, const PointerImage* image) override;
     void CaptureChanged(bool held) override { captureHeld_ = held; }

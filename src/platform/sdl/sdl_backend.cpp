@@ -476,32 +476,40 @@ void SdlBackend::WindowChanged(Window& window) {
         SDL_SetWindowPosition(w, ToScreen(window.Left()), ToScreen(window.Top()));
 }
 
-void SdlBackend::Present(Window& window, const Rect& area) {
+void SdlBackend::Present(Window& window, std::span<const Rect> areas) {
     Shown* shown = Find(window);
     const Surface& screen = window.Screen();
     // The X server clips what lies beyond a window that has not grown yet; its exposure of the
     // new part presents again.
-    if (shown && shown->canvas) return shown->canvas->Put(screen, area);
+    if (shown && shown->canvas) return shown->canvas->Put(screen, areas);
     SDL_Surface* target = shown ? SDL_GetWindowSurface(shown->window.get()) : nullptr;
     // Until the window system has the new size, a resized window waits for its next exposure.
-    if (!target || area.Empty() || target->w != ToScreen(screen.Width()) ||
-        target->h != ToScreen(screen.Height()))
+    if (!target || target->w != ToScreen(screen.Width()) || target->h != ToScreen(screen.Height()))
         return;
-    // Only the changed area goes to the X server, drawn at the size (pixel_scale.h).
-    const Rect part = scale_.ScreenArea(Intersect(area, {0, 0, screen.Width(), screen.Height()}));
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(part.width * part.height));
-    scale_.Draw(screen, part, pixels.data());
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-        pixels.data(), part.width, part.height, 32, part.width * 4, SDL_PIXELFORMAT_XRGB8888);
-    if (!source) return;
-    SDL_Rect to{part.left, part.top, part.width, part.height};
-    SDL_BlitSurface(source, nullptr, target, &to);
-    SDL_FreeSurface(source);
-    SDL_UpdateWindowSurfaceRects(shown->window.get(), &to, 1);
+    // Only the changed areas go to the X server, drawn at the size (pixel_scale.h).
+    std::vector<SDL_Rect> sent;
+    for (const Rect& area : areas) {
+        const Rect part =
+            scale_.ScreenArea(Intersect(area, {0, 0, screen.Width(), screen.Height()}));
+        if (part.Empty()) continue;
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(part.width * part.height));
+        scale_.Draw(screen, part, pixels.data());
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+            pixels.data(), part.width, part.height, 32, part.width * 4, SDL_PIXELFORMAT_XRGB8888);
+        if (!source) continue;
+        SDL_Rect to{part.left, part.top, part.width, part.height};
+        SDL_BlitSurface(source, nullptr, target, &to);
+        SDL_FreeSurface(source);
+        sent.push_back(to);
+    }
+    if (!sent.empty())
+        SDL_UpdateWindowSurfaceRects(shown->window.get(), sent.data(),
+                                     static_cast<int>(sent.size()));
 }
 
 void SdlBackend::PresentAll(Window& window) {
-    Present(window, {0, 0, window.Width(), window.Height()});
+    const Rect whole{0, 0, window.Width(), window.Height()};
+    Present(window, {&whole, 1});
 }
 
 void SdlBackend::PresentExposed(Window& window) {

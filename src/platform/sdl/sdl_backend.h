@@ -76,7 +76,7 @@ class SdlBackend final : public Backend {
     void HideWindow(Window& window) override;
     void RaiseWindow(Window& window) override;
     void WindowChanged(Window& window) override;
-    void Present(Window& window, const Rect& area) override;
+    void Present(Window& window, std::span<const Rect> areas) override;
     void SetPointer(Window& window, PointerShape shape, const PointerImage* image) override;
     void CaptureChanged(bool held) override;
     std::vector<Rect> Displays() const override;

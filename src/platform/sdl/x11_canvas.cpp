@@ -52,21 +52,32 @@ X11Canvas::~X11Canvas() {
     XFreeGC(display_, gc_);
 }
 
-void X11Canvas::Put(const Surface& picture, const Rect& area) {
+void X11Canvas::Put(const Surface& picture, std::span<const Rect> areas) {
     putWhilePainting_ = paintingWhenMapped_;
-    const Rect part = Intersect(area, {0, 0, picture.Width(), picture.Height()});
-    if (part.Empty()) return;
-    const Rect screen = scale_.ScreenArea(part);
-    if (screen.height <= kBandRows) {
-        PutInto(window_, picture, part);
+    std::vector<Rect> parts;
+    Rect bounds;
+    for (const Rect& area : areas) {
+        const Rect part = Intersect(area, {0, 0, picture.Width(), picture.Height()});
+        if (part.Empty()) continue;
+        parts.push_back(part);
+        bounds = bounds.Empty() ? part : Bounding(bounds, part);
+    }
+    if (parts.empty()) return;
+    const Rect screen = scale_.ScreenArea(bounds);
+    if (parts.size() == 1 && screen.height <= kBandRows) {
+        PutInto(window_, picture, bounds);
     } else {
-        // An area of several bands goes through a pixmap and reaches the window in one copy:
-        // the screen never shows half of it (an undo's score bar without its board), and a
-        // program watching the window sees one change, not one a band.
+        // Several areas, or an area of several bands, go through a pixmap and reach the window in
+        // copies sent together: the screen never shows half of it (an undo's score bar without
+        // its board), and a program watching the window sees one change, not one a band. Only
+        // the areas are drawn into the pixmap, not what lies between them.
         const Pixmap pixmap = XCreatePixmap(display_, window_, screen.width, screen.height, depth_);
-        PutInto(pixmap, picture, part, {screen.left, screen.top});
-        XCopyArea(display_, pixmap, window_, gc_, 0, 0, screen.width, screen.height, screen.left,
-                  screen.top);
+        for (const Rect& part : parts) PutInto(pixmap, picture, part, {screen.left, screen.top});
+        for (const Rect& part : parts) {
+            const Rect to = scale_.ScreenArea(part);
+            XCopyArea(display_, pixmap, window_, gc_, to.left - screen.left, to.top - screen.top,
+                      to.width, to.height, to.left, to.top);
+        }
         XFreePixmap(display_, pixmap);
     }
     XFlush(display_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "platform/geometry.h"
 #include "platform/pixel_scale.h"
@@ -24,8 +25,9 @@ class X11Canvas {
     X11Canvas(const X11Canvas&) = delete;
     X11Canvas& operator=(const X11Canvas&) = delete;
 
-    // Copies `area` (picture pixels) of the picture to the same place in the window.
-    void Put(const Surface& picture, const Rect& area);
+    // Copies the areas (picture pixels) of the picture to the same places in the window, all in
+    // the same moment.
+    void Put(const Surface& picture, std::span<const Rect> areas);
 
     // Makes the X server paint the picture into the window the moment it is mapped, so that a
     // window shows its first frame as it appears, never an empty one.
