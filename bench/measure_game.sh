@@ -12,8 +12,10 @@
 # start in each round resumes a long history: level 500 with every press of the solver's win but
 # the last (a level's history is at most 44 presses, as every press breaks two of at most 88
 # blocks), which it replays before the first frame.
-#   bench/measure_game.sh [--runs N] [--smoke] [--settings FILE] [BUILD_FOLDER]
+#   bench/measure_game.sh [--runs N] [--smoke] [--settings FILE] [--baseline BUILD] [BUILD_FOLDER]
 # --settings: the game starts with this settings file beside it (every setting on, say).
+# --baseline: another build's game (an earlier commit's, say) starts in every round as well, so
+# that a change is weighed against it under the same load.
 # --smoke: two runs, no idle measurement, no goals checked (CI checks only that it works).
 # The measurement runs at a raised priority when allowed (root), so that other work on the machine
 # disturbs both programs less; both get the same.
@@ -22,12 +24,14 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 runs=8
 smoke=0
 settings=""
+baseline=""
 build=$repo/build
 while [[ $# -gt 0 ]]; do
   case $1 in
     --runs) runs=$2; shift 2 ;;
     --smoke) smoke=1; runs=2; shift ;;
     --settings) settings=$2; shift 2 ;;
+    --baseline) baseline=$2; shift 2 ;;
     *) build=$1; shift ;;
   esac
 done
@@ -35,7 +39,8 @@ game=$build/src/app/brindlemoss
 watch=$build/bench/frame_watch
 bare=$build/bench/bare_sdl_window
 tool=$build/tools/brindlemoss-tool/brindlemoss-tool
-for program in "$game" "$watch" "$bare" "$tool"; do
+baseline_game=$baseline/src/app/brindlemoss
+for program in "$game" "$watch" "$bare" "$tool" ${baseline:+"$baseline_game"}; do
   [[ -x "$program" ]] || { echo "build $program first" >&2; exit 1; }
 done
 
@@ -97,26 +102,32 @@ for press in "${win[@]:0:${#win[@]}-1}"; do steps+=("$((${press%,*} + 16)),$((${
 "$tool" play "$work/long.png" --play-out "$work/long.ini" "${steps[@]}"
 long_presses=$(sed -n 's/^made=//p' "$work/long.ini")
 
-: >"$work/game" ; : >"$work/bare" ; : >"$work/resumed"
-for run in $(seq "$runs"); do
-  start_watched "$board_region" "$game" "game$run"
+: >"$work/bare"
+# One round of a game build: a first start with one move, then a start resuming the long history.
+measure_build() {
+  local program=$1 tag=$2 run=$3
+  start_watched "$board_region" "$program" "$tag$run"
   pid=$(field pid "$report")
   start_hwm=$(hwm "$pid")
   # One move: the two 3s of level 1's bottom row break, the blocks above fall.
   xdotool mousemove --window "$(field window "$report")" 256 552 click 1
   sleep 1.5
-  echo "$(field mapped "$report") $(field finished "$report") $(field other "$report") $start_hwm $(hwm "$pid")" >>"$work/game"
-  if [[ $smoke -eq 0 && $run -eq $runs ]]; then
+  echo "$(field mapped "$report") $(field finished "$report") $(field other "$report") $start_hwm $(hwm "$pid")" >>"$work/$tag"
+  if [[ $smoke -eq 0 && $run -eq $runs && $tag == game ]]; then
     sleep 3  # the sound device closes after three quiet seconds
     before=$(ticks "$pid"); sleep 10; after=$(ticks "$pid")
     idle=$((after - before))
   fi
   stop_watched
 
-  start_watched "$board_region" "$game" "resumed$run" "$work/long.ini"
-  echo "$(field mapped "$report") $(field finished "$report") $(field other "$report")" >>"$work/resumed"
+  start_watched "$board_region" "$program" "${tag}_resumed$run" "$work/long.ini"
+  echo "$(field mapped "$report") $(field finished "$report") $(field other "$report")" >>"$work/${tag}_resumed"
   stop_watched
+}
 
+for run in $(seq "$runs"); do
+  measure_build "$game" game "$run"
+  [[ -n "$baseline" ]] && measure_build "$baseline_game" baseline "$run"
   start_watched 0,0,0,0 "$bare" "bare$run"
   echo "$(field mapped "$report") $(field finished "$report") $(field other "$report") $(hwm "$(field pid "$report")")" >>"$work/bare"
   stop_watched
@@ -134,12 +145,22 @@ printf '  %-22s mapped %7.1f  finished %7.1f  other %5.1f  VmHWM %6.1f MB\n' \
 printf '  %-22s mapped %7.1f  finished %7.1f  other %5.1f  VmHWM %6.1f MB (start), %.1f MB (after one move)\n' \
   "game (board region)" "$(column 1 "$work/game")" "$game_finished" "$(column 3 "$work/game")" \
   "$(column 4 "$work/game" | awk '{print $1 / 1024}')" "$(column 5 "$work/game" | awk '{print $1 / 1024}')"
-resumed_finished=$(column 2 "$work/resumed")
+resumed_finished=$(column 2 "$work/game_resumed")
 printf '  %-22s mapped %7.1f  finished %7.1f  other %5.1f\n' \
-  "game resuming $long_presses presses" "$(column 1 "$work/resumed")" "$resumed_finished" \
-  "$(column 3 "$work/resumed")"
+  "game resuming $long_presses presses" "$(column 1 "$work/game_resumed")" "$resumed_finished" \
+  "$(column 3 "$work/game_resumed")"
+per_bare() { awk -v g="$1" -v b="$bare_finished" 'BEGIN {printf "%.2f", g / b}'; }
+if [[ -n "$baseline" ]]; then
+  printf '  %-22s mapped %7.1f  finished %7.1f\n' "baseline" "$(column 1 "$work/baseline")" \
+    "$(column 2 "$work/baseline")"
+  printf '  %-22s mapped %7.1f  finished %7.1f\n' "baseline resuming" \
+    "$(column 1 "$work/baseline_resumed")" "$(column 2 "$work/baseline_resumed")"
+fi
 echo "game / bare, start to finished frame: $ratio (goal: at most 1.3)"
-echo "game resuming / bare, start to finished frame: $(awk -v g="$resumed_finished" -v b="$bare_finished" 'BEGIN {printf "%.2f", g / b}') (goal: at most 1.3)"
+echo "game resuming / bare, start to finished frame: $(per_bare "$resumed_finished") (goal: at most 1.3)"
+if [[ -n "$baseline" ]]; then
+  echo "baseline / bare: $(per_bare "$(column 2 "$work/baseline")"), resuming: $(per_bare "$(column 2 "$work/baseline_resumed")")"
+fi
 echo "game: longest time showing anything but the finished board after mapping: $max_other ms (goal: 0)"
 echo "game: peak memory after one move, worst run: $(awk 'BEGIN {m = 0} $5 > m {m = $5} END {printf "%.1f", m / 1024}' "$work/game") MB (goal: under 20)"
 [[ -n "${idle:-}" ]] && echo "game: processor time over 10 s idle: $idle ticks (goal: 0)"

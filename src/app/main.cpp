@@ -102,14 +102,16 @@ int main(int argc, char** argv) {
     const bm::Language desktopLanguage = bm::LanguageOfLocale(bm::MessagesLocale());
     const bm::Language language = bm::ChosenLanguage(settings.Current(), desktopLanguage);
     try {
-        // Named by the preload until it ends.
-        const std::string blockSheet = FirstBlockSheet(settings.Current(), playState->file, files);
-        // The first frame's pictures decode on the second core while SDL connects to the display.
-        std::optional<bm::PicturePreload> preload(std::in_place,
-                                                  FirstFramePictures(language, blockSheet));
         bm::TtfFontEngine fonts;
         // The main window, 800 x 600, is the largest the game shows.
         bm::SdlBackend backend(fonts, 800, 600);
+        // Named by the preload until it ends.
+        const std::string blockSheet = FirstBlockSheet(settings.Current(), playState->file, files);
+        // The first frame's pictures decode on the second core while the game puts itself
+        // together. Not while SDL starts: any thread running beside SDL_Init slows it by more than
+        // the decoding takes.
+        std::optional<bm::PicturePreload> preload(std::in_place,
+                                                  FirstFramePictures(language, blockSheet));
         // Only a game that can show itself makes its folder.
         bm::MakeKeptFolder(*place);
         bm::MakeKeptFolder(*settingsPlace);

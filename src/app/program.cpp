@@ -1,7 +1,6 @@
 #include "app/program.h"
 
 #include <cstdio>
-#include <future>
 
 #include "app/frm_main.h"
 #include "game/catalogue.h"
@@ -57,15 +56,12 @@ void Program::Start() {
         saved.state = playState_->Load(saved.why);
         saved.absent = !saved.state && saved.why.empty();
     }
-    // The break strips need only the sheet: they are built on the second core while the main
-    // window is put together, and are ready before it builds the first level, the saved one's
-    // when there is one.
-    const int blockSet = saved.state ? BlockSetFor(saved.state->level) : game_.position.BlockSet;
-    auto fade = std::async(std::launch::async,
-                           [this, blockSet] { pictures_->Stores().myMakeFade(blockSet); });
+    // Only a break needs the break strips: they are built once the first frame is on the
+    // screen, for the first level, the saved one's when there is one.
+    pictures_->Stores().DeferFade(saved.state ? BlockSetFor(saved.state->level)
+                                              : game_.position.BlockSet);
     main_ = std::make_unique<frmMain>(system_, game_, progress_, settings_, pictures_->Stores(),
                                       desktopLanguage_, playState_ ? &*playState_ : nullptr);
-    fade.get();
     // A close request from the desktop leaves like the exit button, so the records are saved.
     system_.QuitRequested.Connect([this] { main_->CloseRequest(); });
     main_->Load(saved);
@@ -73,6 +69,8 @@ void Program::Start() {
     // Loaded and never shown: its load lists the display modes, which the first frame can do
     // without (a connection of its own to the X server and its mode queries).
     pictures_->Form_Load();
+    // The first frame is out: now the strips of the first break.
+    pictures_->Stores().BuildFade();
     system_.Pump();
 }
 

@@ -32,10 +32,15 @@ void PictureStores::SetMarks(bool marks) {
     if (marks == marks_) return;
     marks_ = marks;
     for (auto& sheet : PicBlock_) sheet.reset();
-    // The next build starts from the sheet as it now is.
+    // The next build starts from the sheet as it now is; one put off stays put off.
     const std::int32_t builtFor = FadeBuiltFor_;
     FadeBuiltFor_ = 0;
-    if (builtFor > 0) myMakeFade(builtFor - 1);
+    if (builtFor == 0) return;
+    if (fadeDeferred_) {
+        DeferFade(builtFor - 1);
+    } else {
+        myMakeFade(builtFor - 1);
+    }
 }
 
 void PictureStores::UseMenuSheet(std::string_view menuSheet) {
@@ -49,12 +54,27 @@ const Surface& PictureStores::FadeSheet() const {
     return set >= 0 && set < 3 ? PicBlock(set) : kNoSheet;
 }
 
-void PictureStores::myMakeFade(std::int32_t BlockSet) {
-    if (FadeBuiltFor_ == BlockSet + 1) return;
+bool PictureStores::Retarget(std::int32_t BlockSet) {
+    if (FadeBuiltFor_ == BlockSet + 1) return false;
     FadeBuiltFor_ = BlockSet + 1;
-    const Surface& sheet = FadeSheet();
     fadeIndices_.clear();
     PicFade_.assign(kStrips, std::nullopt);
+    fadeDeferred_ = true;
+    return true;
+}
+
+void PictureStores::myMakeFade(std::int32_t BlockSet) {
+    if (Retarget(BlockSet)) BuildFade();
+}
+
+void PictureStores::DeferFade(std::int32_t BlockSet) {
+    Retarget(BlockSet);
+}
+
+void PictureStores::BuildFade() const {
+    if (!fadeDeferred_) return;
+    fadeDeferred_ = false;
+    const Surface& sheet = FadeSheet();
     for (int v = 0; v < kStrips; ++v) {
         // The hover cell is the first frame; the sheets have no column 11, so strip 11 is black.
         fadeIndices_.push_back(
@@ -66,6 +86,7 @@ void PictureStores::myMakeFade(std::int32_t BlockSet) {
 const Surface& PictureStores::PicFade(int v) const {
     std::optional<Surface>& strip = PicFade_.at(v);
     if (!strip) {
+        BuildFade();
         strip.emplace(kCellWidth, kCellHeight);
         BitBlt(*strip, 0, 0, kCellWidth, kCellHeight, FadeSheet(), kCellWidth * v, kCellHeight);
         DrawFadeFrames(*strip, fadeIndices_.at(v), kFadeSteps);

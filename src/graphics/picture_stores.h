@@ -36,15 +36,21 @@ class PictureStores {
     const Surface& PicFade(int v) const;
     int PicFadeCount() const { return static_cast<int>(PicFade_.size()); }
 
-    // BlockSet + 1 of the sheet the strips were last built from; 0 before the first build.
+    // BlockSet + 1 of the sheet the strips were last built from or pointed at; 0 before.
     std::int32_t FadeBuiltFor() const { return FadeBuiltFor_; }
     // How many strips have been built since loading: a rebuild (the reduction to the colour
     // cube) is the costly part.
     int StripsBuilt() const { return stripsBuilt_; }
 
     // Brings the break strips in line with the sheet BlockSet (0 to 2); does nothing when
-    // they already belong to it.
+    // they already belong to it, built or put off.
     void myMakeFade(std::int32_t BlockSet);
+    // Points the strips at the sheet BlockSet and puts off building them until a strip is first
+    // asked for or BuildFade is called: only a break needs them, so the first frame need not
+    // wait for them.
+    void DeferFade(std::int32_t BlockSet);
+    // Builds the strips a DeferFade put off; does nothing when they are built.
+    void BuildFade() const;
 
     // Whether the block sheets carry their values' marks (block_marks.h). A change drops the
     // sheets and strips, to be loaded and built again as they are next asked for.
@@ -55,14 +61,17 @@ class PictureStores {
     void UseMenuSheet(std::string_view menuSheet);
 
   private:
+    // Points the strips at BlockSet, unbuilt; false when they already are at it.
+    bool Retarget(std::int32_t BlockSet);
     const Surface& FadeSheet() const;
 
     mutable std::array<std::optional<Surface>, 3> PicBlock_;
     Surface PicEnd_;
-    std::vector<IndexedImage> fadeIndices_;  // one per strip once built
+    mutable std::vector<IndexedImage> fadeIndices_;  // one per strip once built
     mutable std::vector<std::optional<Surface>> PicFade_;
     std::int32_t FadeBuiltFor_ = 0;
-    int stripsBuilt_ = 0;
+    mutable bool fadeDeferred_ = false;
+    mutable int stripsBuilt_ = 0;
     bool marks_ = false;
 };
 

@@ -85,5 +85,42 @@ TEST(PictureStores, RebuildsOnlyWhenTheSetChanges) {
     EXPECT_EQ(pic.PicFade(3), before);
 }
 
+// Strips put off are built from the sheet they were pointed at when a strip is first asked for,
+// as they would have been at once: through the same set asked for again, a change of marks, or
+// an explicit build.
+TEST(PictureStores, StripsPutOffEqualThoseBuiltAtOnce) {
+    enum class Meanwhile { Nothing, SameSetAgain, Marks, BuildFade };
+    for (const Meanwhile meanwhile :
+         {Meanwhile::Nothing, Meanwhile::SameSetAgain, Meanwhile::Marks, Meanwhile::BuildFade}) {
+        SCOPED_TRACE(static_cast<int>(meanwhile));
+        const int set = 1;
+        PictureStores atOnce;
+        if (meanwhile == Meanwhile::Marks) atOnce.SetMarks(true);
+        atOnce.myMakeFade(set);
+
+        PictureStores putOff;
+        putOff.DeferFade(set);
+        EXPECT_EQ(putOff.FadeBuiltFor(), set + 1);
+        switch (meanwhile) {
+            case Meanwhile::Nothing:
+                break;
+            case Meanwhile::SameSetAgain:
+                putOff.myMakeFade(set);
+                break;
+            case Meanwhile::Marks:
+                putOff.SetMarks(true);
+                break;
+            case Meanwhile::BuildFade:
+                putOff.BuildFade();
+                EXPECT_EQ(putOff.StripsBuilt(), 12);
+                break;
+        }
+        EXPECT_EQ(putOff.StripsBuilt(), meanwhile == Meanwhile::BuildFade ? 12 : 0);
+        ASSERT_EQ(putOff.PicFadeCount(), 12);
+        for (int v = 0; v < 12; ++v) ASSERT_EQ(putOff.PicFade(v), atOnce.PicFade(v)) << v;
+        EXPECT_EQ(putOff.StripsBuilt(), 12);
+    }
+}
+
 }  // namespace
 }  // namespace bm
