@@ -73,7 +73,7 @@ start_watched() {
   report=$dir/report
   cp "$program" "$dir/"
   [[ -n "$play_state" ]] && cp "$play_state" "$dir/resume.ini"
-  [[ -n "$settings" && $program == "$game" ]] && cp "$settings" "$dir/settings.ini"
+  [[ -n "$settings" && $program != "$bare" ]] && cp "$settings" "$dir/settings.ini"
   xdotool mousemove 0 0  # keep the pointer off the board: no hover frame
   HOME=$dir/home XDG_CACHE_HOME=$dir/home/cache XDG_RUNTIME_DIR=$dir/home \
     "$watch" --region "$region" -- "$dir/$(basename "$program")" >"$report" 2>"$dir/log" &
