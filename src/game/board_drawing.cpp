@@ -54,14 +54,11 @@ RedrawnArea RedrawBoard(Surface& target, const Board& board, const BoardSize& si
     for (int y = 0; y < target.Height(); ++y) {
         BoardLine(line, y, board, size, screen, sheet);
         std::uint32_t* shown = target.Row(y);
-        const auto first = std::mismatch(line.begin(), line.end(), shown).first;
-        if (first == line.end()) continue;
-        const auto last =
-            std::mismatch(line.rbegin(), line.rend(), std::reverse_iterator(shown + line.size()))
-                .first.base();
-        std::copy(first, last, shown + (first - line.begin()));
-        changed.left = std::min(changed.left, static_cast<int>(first - line.begin()));
-        changed.right = std::max(changed.right, static_cast<int>(last - line.begin()));
+        const ChangedSpan span = FindChange(line.data(), shown, target.Width());
+        if (span.Empty()) continue;
+        std::copy(line.begin() + span.first, line.begin() + span.last, shown + span.first);
+        changed.left = std::min(changed.left, span.first);
+        changed.right = std::max(changed.right, span.last);
         changed.top = std::min(changed.top, y);
         changed.bottom = y + 1;
     }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/raster/raster.h"
 #include "platform/window_system.h"
 
 namespace bm {
@@ -126,14 +127,11 @@ Rect Window::ComposeBand(const Rect& band) {
     ComposeTree(*this, {0, 0}, band);
     int left = band.Right(), right = band.left, top = band.Bottom(), bottom = band.top;
     for (int y = 0; y < band.height; ++y) {
-        const std::uint32_t* now = screen_.Row(band.top + y) + band.left;
-        const std::uint32_t* was = before_.data() + y * width;
-        const auto first = std::mismatch(now, now + width, was).first;
-        if (first == now + width) continue;
-        int last = band.width - 1;
-        while (now[last] == was[last]) --last;
-        left = std::min(left, band.left + static_cast<int>(first - now));
-        right = std::max(right, band.left + last + 1);
+        const ChangedSpan span = FindChange(screen_.Row(band.top + y) + band.left,
+                                            before_.data() + y * width, band.width);
+        if (span.Empty()) continue;
+        left = std::min(left, band.left + span.first);
+        right = std::max(right, band.left + span.last);
         top = std::min(top, band.top + y);
         bottom = band.top + y + 1;
     }

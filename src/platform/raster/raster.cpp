@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace bm {
@@ -102,6 +103,36 @@ void DrawLine(Surface& dst, int x0, int y0, int x1, int y1, Color color) {
             y0 += stepY;
         }
     }
+}
+
+namespace {
+
+constexpr int kCompareBlock = 16;
+
+// Whether a block of pixels is the same in both rows; a loop of known length, so the compiler
+// compares the block in a few vector steps.
+bool SameBlock(const std::uint32_t* now, const std::uint32_t* was) {
+    std::uint32_t differ = 0;
+    for (int i = 0; i < kCompareBlock; ++i) differ |= now[i] ^ was[i];
+    return differ == 0;
+}
+
+}  // namespace
+
+ChangedSpan FindChange(const std::uint32_t* now, const std::uint32_t* was, int width) {
+    if (width <= 0 ||
+        std::memcmp(now, was, static_cast<std::size_t>(width) * sizeof(std::uint32_t)) == 0)
+        return {};
+    int first = 0;
+    while (first + kCompareBlock <= width && SameBlock(now + first, was + first))
+        first += kCompareBlock;
+    while (now[first] == was[first]) ++first;
+    int last = width;
+    while (last - kCompareBlock > first &&
+           SameBlock(now + last - kCompareBlock, was + last - kCompareBlock))
+        last -= kCompareBlock;
+    while (now[last - 1] == was[last - 1]) --last;
+    return {first, last};
 }
 
 }  // namespace bm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/raster/surface.h"
 
 namespace bm {
@@ -25,6 +27,16 @@ void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
                 int sw, int sh);
 
 void FillBox(Surface& dst, int x, int y, int w, int h, Color color);
+
+// Where two rows of `width` pixels differ: from the first differing pixel to just after the last;
+// empty (first == last) when they are equal. Equal stretches are skipped a block of pixels at a
+// time: a redraw compares every row it might have changed, and most have not.
+struct ChangedSpan {
+    int first = 0;
+    int last = 0;
+    bool Empty() const { return first >= last; }
+};
+ChangedSpan FindChange(const std::uint32_t* now, const std::uint32_t* was, int width);
 
 // A straight line from (x0, y0) towards (x1, y1); the end point itself is not drawn.
 void DrawLine(Surface& dst, int x0, int y0, int x1, int y1, Color color);

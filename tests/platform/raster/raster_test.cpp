@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/raster/mask.h"
 
 namespace bm {
@@ -145,6 +148,35 @@ TEST(DrawLine, LeavesOutTheEndPoint) {
     EXPECT_EQ(dst.Pixel(0, 2), kWhite);
     EXPECT_EQ(dst.Pixel(2, 2), kWhite) << "the diagonal passes here";
     EXPECT_EQ(dst.Pixel(3, 2), kBlack);
+}
+
+// Rows of several widths, odd ones and ones of whole and partial blocks, changed at their ends, at
+// block edges and inside blocks: the span is from the first changed pixel to just after the last.
+TEST(FindChange, SpansFromTheFirstChangedPixelToTheLast) {
+    struct Case {
+        int width;
+        std::vector<int> changed;
+    };
+    const std::vector<Case> cases = {
+        {0, {}},         {1, {}},         {1, {0}},      {5, {}},           {5, {4}},
+        {16, {0, 15}},   {17, {16}},      {40, {}},      {40, {15, 16}},    {40, {3}},
+        {40, {39}},      {40, {0}},       {40, {5, 37}}, {800, {304, 447}}, {800, {799}},
+        {800, {31, 32}}, {803, {0, 802}}, {803, {401}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint32_t> was(static_cast<std::size_t>(c.width), 0x123456);
+        std::vector<std::uint32_t> now = was;
+        for (int x : c.changed) now[static_cast<std::size_t>(x)] = 0x654321;
+        const ChangedSpan span = FindChange(now.data(), was.data(), c.width);
+        SCOPED_TRACE(testing::Message()
+                     << "width " << c.width << ", " << c.changed.size() << " changed");
+        if (c.changed.empty()) {
+            EXPECT_TRUE(span.Empty());
+            continue;
+        }
+        EXPECT_EQ(span.first, c.changed.front());
+        EXPECT_EQ(span.last, c.changed.back() + 1);
+    }
 }
 
 }  // namespace
