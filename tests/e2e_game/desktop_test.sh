@@ -7,10 +7,6 @@
 #   desktop_test.sh GAME X_WINDOW_TOOL WORKDIR REPO
 set -euo pipefail
 game=$1 xtool=$2 work=$3 repo=$4
-rm -rf "$work"
-mkdir -p "$work/home" "$work/run"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/home SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 # Its own X server: the screen saver's timeout is set for it.
 own_display_args="1024x768"
 source "$repo/tests/e2e_game/game_harness.sh"

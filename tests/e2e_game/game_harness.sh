@@ -1,8 +1,15 @@
 # What the game's end-to-end tests share; sourced after `set -euo pipefail`, with `game`, `work`
-# and `repo` set and $work/run made. It gives an X server of our own when $DISPLAY names none
-# (always, with `own_display_args` set: "2048x1536 -noreset"), the game copied into a folder of
-# its own with nothing beside it, its log, `fail`, and one trap that stops what the test started:
-# the game in $pid (with `stop_signal`, TERM unless set) and our X server.
+# and `repo` set. It gives a fresh $work with a home of its own, the sound driver `sound_driver`
+# (dummy unless set), an X server of our own when $DISPLAY names none (always, with
+# `own_display_args` set: "2048x1536 -noreset"), the game copied into a folder of its own with
+# nothing beside it, its log, `fail`, and one trap that stops what the test started: the game in
+# $pid (with `stop_signal`, TERM unless set) and our X server.
+rm -rf "$work"
+mkdir -p "$work/home" "$work/cache" "$work/run"
+export HOME=$work/home XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/home
+export SDL_AUDIODRIVER=${sound_driver:-dummy}
+# SDL's X extension libraries keep memory until exit; our own leaks are the unit tests' concern.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 own_xvfb=""
 if [[ -n "${own_display_args:-}" || -z "${DISPLAY:-}" ]]; then
   source "$repo/scripts/xvfb"

@@ -9,13 +9,8 @@
 #   game_test.sh GAME TOOL WORKDIR REPO
 set -euo pipefail
 game=$1 tool=$2 work=$3 repo=$4
-rm -rf "$work"
-mkdir -p "$work/home" "$work/cache" "$work/run"
-export HOME=$work/home XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/home
 # No such sound server: the game must play on in silence.
-export SDL_AUDIODRIVER=no-such-sound-server
-# SDL's X extension libraries keep memory until exit; our own leaks are the unit tests' concern.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+sound_driver=no-such-sound-server
 source "$repo/tests/e2e_game/game_harness.sh"
 source "$repo/tests/e2e_game/screen_checks.sh"
 

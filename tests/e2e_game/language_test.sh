@@ -6,10 +6,6 @@
 #   language_test.sh GAME TOOL WORKDIR REPO
 set -euo pipefail
 game=$1 tool=$2 work=$3 repo=$4
-rm -rf "$work"
-mkdir -p "$work/home" "$work/run"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/home SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 unset LC_ALL LC_MESSAGES
 source "$repo/tests/e2e_game/game_harness.sh"
 

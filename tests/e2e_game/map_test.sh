@@ -8,10 +8,6 @@
 #   map_test.sh GAME TOOL WORKDIR REPO [SCALE]
 set -euo pipefail
 game=$1 tool=$2 work=$3 repo=$4 scale=${5:-1}
-rm -rf "$work"
-mkdir -p "$work/home" "$work/run"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/home SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 unset LC_ALL LC_MESSAGES
 if [[ $scale != 1 ]]; then
   export GDK_SCALE=$scale

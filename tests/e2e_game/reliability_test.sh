@@ -8,10 +8,7 @@
 #   reliability_test.sh GAME X_WINDOW_TOOL WORKDIR REPO
 set -euo pipefail
 game=$1 xtool=$2 work=$3 repo=$4
-rm -rf "$work"
-mkdir -p "$work/home" "$work/run"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/home SDL_AUDIODRIVER=no-such-sound-server
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+sound_driver=no-such-sound-server
 stop_signal=KILL
 source "$repo/tests/e2e_game/game_harness.sh"
 

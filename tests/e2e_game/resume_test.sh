@@ -7,11 +7,7 @@
 #   resume_test.sh GAME TOOL WORKDIR REPO
 set -euo pipefail
 game=$1 tool=$2 work=$3 repo=$4
-rm -rf "$work"
-mkdir -p "$work/home" "$work/cache" "$work/run"
-export HOME=$work/home XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/home
-export SDL_AUDIODRIVER=no-such-sound-server
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+sound_driver=no-such-sound-server
 source "$repo/tests/e2e_game/game_harness.sh"
 source "$repo/tests/e2e_game/screen_checks.sh"
 left=112 top=84

@@ -11,10 +11,7 @@
 #   scaling_test.sh GAME TOOL WORKDIR REPO
 set -euo pipefail
 game=$1 tool=$2 work=$3 repo=$4
-rm -rf "$work"
-mkdir -p "$work/home" "$work/run"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/home SDL_AUDIODRIVER=dummy GDK_SCALE=2
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+export GDK_SCALE=2
 # -noreset: the X resources set below must outlive the client that sets them.
 own_display_args="2048x1536 -noreset"
 source "$repo/tests/e2e_game/game_harness.sh"

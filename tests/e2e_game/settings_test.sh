@@ -6,12 +6,8 @@
 #   settings_test.sh GAME TOOL WORKDIR REPO
 set -euo pipefail
 game=$1 tool=$2 work=$3 repo=$4
-rm -rf "$work"
-mkdir -p "$work/home" "$work/run"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/home
 # A sound device that cannot be opened: the game says so once, when it first tries.
-export SDL_AUDIODRIVER=no-such-sound-server
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+sound_driver=no-such-sound-server
 source "$repo/tests/e2e_game/game_harness.sh"
 source "$repo/tests/e2e_game/screen_checks.sh"
 settings=$work/run/settings.ini

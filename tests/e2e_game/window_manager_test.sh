@@ -6,10 +6,6 @@
 #   window_manager_test.sh GAME WORKDIR REPO
 set -euo pipefail
 game=$1 work=$2 repo=$3
-rm -rf "$work"
-mkdir -p "$work/home" "$work/run"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/home SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 own_display_args="1280x1024"
 source "$repo/tests/e2e_game/game_harness.sh"
 source "$repo/tests/e2e_game/screen_checks.sh"
