@@ -527,8 +527,13 @@ void frmMain::UseBlockSet(int blockSet) {
 }
 
 void frmMain::ShowScore() {
-    DrawScoreBar(PicScore.Image(), UCFont1, Player(), game_.position, language_);
-    PicScore.Refresh();
+    // Only the lines that changed are drawn and composed anew.
+    const RedrawnArea changed = RedrawScoreBar(
+        PicScore.Image(), UCFont1, ScoreBarText(Player(), game_.position, language_), scoreShown_);
+    if (!changed.Empty()) {
+        PicScore.Refresh({changed.left, changed.top, changed.right - changed.left,
+                          changed.bottom - changed.top});
+    }
     // The score bar shows every change of the records and of the level: so does the map.
     UpdateMap();
 }

@@ -16,6 +16,7 @@
 #include "game/game_state.h"
 #include "game/game_view.h"
 #include "game/play_state.h"
+#include "game/score_bar.h"
 #include "graphics/picture_stores.h"
 #include "platform/control_array.h"
 #include "platform/picture_box.h"
@@ -216,6 +217,7 @@ class frmMain : public Window, private GameView {
     PlayStateKeeper* playState_;
     bool playStateFailed_ = false;
     Language language_;
+    ScoreBarLines scoreShown_;  // what the score bar shows
     PacedWait wait_;
     std::shared_ptr<const std::vector<std::uint8_t>> chuo_;
     std::shared_ptr<const PointerImage> hand_;

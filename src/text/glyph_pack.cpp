@@ -108,8 +108,11 @@ void GlyphPack::CopyUnpacked(std::span<const std::uint8_t> cell, int width, int 
     for (int y = 0; y < h; ++y) {
         const std::uint8_t* from = cell.data() + static_cast<std::size_t>(y) * cellSize_ * channels;
         std::uint32_t* to = target.Row(y);
-        for (int x = 0; x < w; ++x, from += channels)
-            to[x] = channels == 1 ? Rgb(from[0], from[0], from[0]) : Rgb(from[0], from[1], from[2]);
+        if (channels == 1) {  // the usual glyph: one loop of the grey, no branch a pixel
+            for (int x = 0; x < w; ++x) to[x] = Rgb(from[x], from[x], from[x]);
+            continue;
+        }
+        for (int x = 0; x < w; ++x, from += 3) to[x] = Rgb(from[0], from[1], from[2]);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/board_drawing.h"
 #include "game/level.h"
@@ -262,6 +263,56 @@ INSTANTIATE_TEST_SUITE_P(
                                        s.SetPixel(767, 527, kWhite);
                                    }}),
     [](const testing::TestParamInfo<EarlierPicture>& info) { return info.param.name; });
+
+// The score bar drawn step by step over what it showed, one line or both or neither changing:
+// after every step it equals a fresh drawing, the rows returned hold every pixel that changed, and
+// a step that changes nothing draws nothing.
+TEST(RedrawnScoreBar, EqualsAFreshDrawingAtEveryStepAndSaysWhereItChanged) {
+    struct Step {
+        const char* name;
+        Progress progress;
+        Position position;
+        Language language;
+    };
+    const Built level = LevelOneBuilt();
+    Position undone = level.game.position;
+    undone.BlocksLeft -= 2;
+    undone.Score += 4;
+    Progress played = level.progress;
+    played.RecordTable[1].PlayCount += 1;
+    const std::vector<Step> steps = {
+        {"level one", level.progress, level.game.position, Language::Japanese},
+        {"the same again", level.progress, level.game.position, Language::Japanese},
+        {"a break: the second line", level.progress, undone, Language::Japanese},
+        {"a play counted: the first line", played, undone, Language::Japanese},
+        {"wide numbers: both lines", WideRecords(), WidePosition(), Language::Japanese},
+        {"in English", WideRecords(), WidePosition(), Language::English},
+        {"back to level one", level.progress, level.game.position, Language::English},
+    };
+    Painters& p = SharedPainters();
+    Surface bar(800, 48);
+    ScoreBarLines shown;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const Surface before = bar;
+        const ScoreBarLines lines = ScoreBarText(step.progress, step.position, step.language);
+        const bool same = lines == shown;
+        const RedrawnArea drawn = RedrawScoreBar(bar, p.font, lines, shown);
+        EXPECT_EQ(shown, lines);
+        EXPECT_EQ(drawn.Empty(), same);
+        Surface fresh(800, 48);
+        DrawScoreBar(fresh, p.font, step.progress, step.position, step.language);
+        ASSERT_EQ(bar, fresh);
+        for (int y = 0; y < bar.Height(); ++y) {
+            for (int x = 0; x < bar.Width(); ++x) {
+                if (before.Pixel(x, y) == bar.Pixel(x, y)) continue;
+                ASSERT_TRUE(x >= drawn.left && x < drawn.right && y >= drawn.top &&
+                            y < drawn.bottom)
+                    << "changed outside at " << x << ", " << y;
+            }
+        }
+    }
+}
 
 // Words go together while the line keeps to its length; a longer word stands alone, and so
 // would be cut at the board's edges: no notice of either language has one.
