@@ -8,7 +8,8 @@
 #             one) is the finished picture;
 #   other     how long the window showed anything else there after it appeared (a black flash).
 # Medians over the runs, the ratio of the finished times, peak memory (VmHWM) after start and
-# after one move, and the processor time the game uses over 10 s idle (goal: 0 ticks). A third
+# after one move, the processor time of that move, and the processor time the game uses over 10 s
+# idle (goal: 0 ticks). A third
 # start in each round resumes a long history: level 500 with every press of the solver's win but
 # the last (a level's history is at most 44 presses, as every press breaks two of at most 88
 # blocks), which it replays before the first frame.
@@ -61,6 +62,8 @@ trap cleanup EXIT
 board_region=16,48,768,528  # the board surface inside the main window
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }  # user + system, in clock ticks
 hwm() { awk '/VmHWM/ {print $2}' "/proc/$1/status"; }  # kB
+# Processor time of every thread of the process, in ns.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s}'; }
 field() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p" "$2"; }
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
@@ -110,9 +113,15 @@ measure_build() {
   pid=$(field pid "$report")
   start_hwm=$(hwm "$pid")
   # One move: the two 3s of level 1's bottom row break, the blocks above fall.
+  sleep 0.2  # past the work that follows the first frame
+  local cpu_before ticks_before
+  cpu_before=$(cpu_ns "$pid") ticks_before=$(ticks "$pid")
   xdotool mousemove --window "$(field window "$report")" 256 552 click 1
   sleep 1.5
-  echo "$(field mapped "$report") $(field finished "$report") $(field other "$report") $start_hwm $(hwm "$pid")" >>"$work/$tag"
+  local move_ms move_ticks
+  move_ms=$(awk -v a="$cpu_before" -v b="$(cpu_ns "$pid")" 'BEGIN {printf "%.2f", (b - a) / 1e6}')
+  move_ticks=$(($(ticks "$pid") - ticks_before))
+  echo "$(field mapped "$report") $(field finished "$report") $(field other "$report") $start_hwm $(hwm "$pid") $move_ms $move_ticks" >>"$work/$tag"
   if [[ $smoke -eq 0 && $run -eq $runs && $tag == game ]]; then
     sleep 3  # the sound device closes after three quiet seconds
     before=$(ticks "$pid"); sleep 10; after=$(ticks "$pid")
@@ -162,6 +171,10 @@ if [[ -n "$baseline" ]]; then
   echo "baseline / bare: $(per_bare "$(column 2 "$work/baseline")"), resuming: $(per_bare "$(column 2 "$work/baseline_resumed")")"
 fi
 echo "game: longest time showing anything but the finished board after mapping: $max_other ms (goal: 0)"
+echo "game: processor time of the move (the pointer's arrival, the press, the break and the fall; sound included): $(column 6 "$work/game") ms, $(column 7 "$work/game") ticks at the median, at most $(awk 'BEGIN {m = 0} $7 > m {m = $7} END {print m}' "$work/game") ticks"
+if [[ -n "$baseline" ]]; then
+  echo "baseline: processor time of the move: $(column 6 "$work/baseline") ms, $(column 7 "$work/baseline") ticks at the median"
+fi
 echo "game: peak memory after one move, worst run: $(awk 'BEGIN {m = 0} $5 > m {m = $5} END {printf "%.1f", m / 1024}' "$work/game") MB (goal: under 20)"
 [[ -n "${idle:-}" ]] && echo "game: processor time over 10 s idle: $idle ticks (goal: 0)"
 exit 0

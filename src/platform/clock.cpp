@@ -12,8 +12,10 @@ std::int64_t SystemClock::Counter() {
 }
 
 void SystemClock::Rest(std::int64_t counts) {
-    // A sleep may overrun by a fraction of a millisecond; the caller spins through the margin.
-    constexpr std::int64_t kMargin = 1'000'000;
+    // A sleep overruns by some tens of microseconds; the caller spins through the margin. A
+    // wider one kept frames no closer to their time (bench/pacing_bench), and spinning through a
+    // millisecond of every 10 ms frame was most of the processor time of a move.
+    constexpr std::int64_t kMargin = 250'000;
     if (counts > kMargin) std::this_thread::sleep_for(std::chrono::nanoseconds(counts - kMargin));
 }
 
